@@ -1,0 +1,60 @@
+// What tests and the stand-in host program need of the host: allocation accounting, fault
+// injection and a session whose registrar records every call.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+#include "host/ObjectModel.h"
+
+namespace host::testing {
+
+// Host allocator. Counts are process-wide.
+std::size_t LiveBlocks();
+std::size_t Allocations();  // allocations made so far
+// Makes the nth allocation from now (1 = the next) throw std::bad_alloc; 0 switches it off.
+void FailAllocationAt(std::size_t nth);
+
+// WideString: every construction that copies characters into a string (from a literal or from
+// another string) counts as a copy.
+std::size_t StringCopies();
+// Makes the nth string copy from now (1 = the next) throw std::bad_alloc; 0 switches it off.
+void FailStringCopyAt(std::size_t nth);
+
+// IDFile accounting and faults.
+std::size_t LiveFiles();
+std::size_t FileCopies();
+void FailFileConstruction(bool fail);
+std::size_t LiveFileBlocks();  // blocks of the AFile allocator
+
+// The session that GetExecutionContextSession answers.
+enum class SessionMode { Present, Missing };
+enum class RegistrarMode {
+    Present,           // interface 260 answers the recording registrar
+    Missing,           // interface 260 answers null
+    ThrowOnAdd,        // AddImplementation throws at the call numbered by FailAddAt
+    ThrowOnAuxiliary,  // AddAuxiliaryEntry throws
+    ThrowOnQuery,      // the session's QueryInterface throws
+};
+
+struct RegistrarCall {
+    enum class Kind { GetSession, QueryInterface, AddImplementation, AddAuxiliaryEntry, Release };
+    Kind kind;
+    std::uint32_t value = 0;        // registration value, or the interface ID asked
+    ImplementationID id = 0;        // implementation or entry ID
+    CreateProc createProc = nullptr;
+    DestroyProc destroyProc = nullptr;
+    SizeProc sizeProc = nullptr;
+    AuxProc auxProc = nullptr;
+    void* auxData1 = nullptr;
+    void* auxData2 = nullptr;
+};
+
+void SetSessionMode(SessionMode mode);
+void SetRegistrarMode(RegistrarMode mode, std::size_t failAddAt = 1);
+// Clears the log and puts the session back to Present with a Present registrar.
+void ResetSession();
+const std::vector<RegistrarCall>& RegistrarLog();
+// References the registrar holds beyond its own (should be 0 between calls).
+std::int32_t RegistrarReferences();
+
+}  // namespace host::testing

@@ -1,0 +1,64 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+#include "host/Resources.h"
+#include "host/Testing.h"
+
+namespace {
+std::atomic<std::size_t> gLiveFiles{0};
+std::atomic<std::size_t> gFileCopies{0};
+std::atomic<std::size_t> gLiveFileBlocks{0};
+std::atomic<std::uint64_t> gNextSerial{1};
+std::atomic<bool> gFailFileConstruction{false};
+}  // namespace
+
+namespace host::afl {
+void* AFile::operator new(std::size_t size)
+{
+    void* block = std::malloc(size);
+    if (block == nullptr) throw std::bad_alloc();
+    gLiveFileBlocks.fetch_add(1);
+    return block;
+}
+void AFile::operator delete(void* block) noexcept
+{
+    if (block == nullptr) return;
+    gLiveFileBlocks.fetch_sub(1);
+    std::free(block);
+}
+}  // namespace host::afl
+
+IDFile::IDFile() : serial_(gNextSerial.fetch_add(1))
+{
+    if (gFailFileConstruction.load()) throw std::runtime_error("file could not be made");
+    gLiveFiles.fetch_add(1);
+}
+
+IDFile::IDFile(const IDFile& other) : serial_(other.serial_)
+{
+    gLiveFiles.fetch_add(1);
+    gFileCopies.fetch_add(1);
+}
+
+IDFile::~IDFile() { gLiveFiles.fetch_sub(1); }
+
+MBaseResourceAccess::MBaseResourceAccess(ResourceFileInfo* info) : info_(info) {}
+
+MBaseResourceAccess::~MBaseResourceAccess() = default;
+
+const IDFile& MBaseResourceAccess::GetResourceFile()
+{
+    // The host answers the plug-in's own file once one is attached, else the application's.
+    static const IDFile applicationFile;
+    if (info_ != nullptr && info_->plugInFile != nullptr) return *info_->plugInFile;
+    return applicationFile;
+}
+
+namespace host::testing {
+std::size_t LiveFiles() { return gLiveFiles.load(); }
+std::size_t FileCopies() { return gFileCopies.load(); }
+void FailFileConstruction(bool fail) { gFailFileConstruction.store(fail); }
+std::size_t LiveFileBlocks() { return gLiveFileBlocks.load(); }
+}  // namespace host::testing

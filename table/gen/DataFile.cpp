@@ -1,0 +1,221 @@
+#include "DataFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "Rules.h"
+#include "Utf8.h"
+
+namespace tablegen {
+std::string Hex4(std::uint32_t value)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(value));
+    return buffer;
+}
+
+namespace {
+
+bool ParseHex4(const std::string& text, std::uint32_t& value)
+{
+    if (text.size() != 4) return false;
+    value = 0;
+    for (const char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return false;
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return true;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+std::string BaseName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ParentName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    return BaseName(path.substr(0, slash));
+}
+
+class Reader {
+public:
+    Reader(const std::string& path, const std::string& text) : path_(path), text_(text) {}
+
+    RoutineData Read()
+    {
+        ReadName();
+        RoutineData data;
+        data.first = first_;
+        const std::uint32_t count = RoutineRows(first_);
+        std::size_t start = 0;
+        while (start < text_.size()) {
+            std::size_t end = text_.find('\n', start);
+            if (end == std::string::npos) end = text_.size();
+            ++line_;
+            if (data.rows.size() == count)
+                Fail("more rows than the routine's " + std::to_string(count));
+            data.rows.push_back(ReadRow(text_.substr(start, end - start),
+                                        first_ + static_cast<std::uint32_t>(data.rows.size())));
+            start = end + 1;
+        }
+        if (data.rows.size() != count) {
+            ++line_;
+            Fail("rows end before U+" +
+                 Hex4(first_ + static_cast<std::uint32_t>(data.rows.size())) + "; the routine has " +
+                 std::to_string(count));
+        }
+        return data;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw DataError{path_ + ":" + std::to_string(line_) + ": " + what};
+    }
+
+    void ReadName()
+    {
+        const std::string name = BaseName(path_);
+        std::uint32_t blockFirst = 0;
+        std::uint32_t blockLast = 0;
+        const std::string block = ParentName(path_);
+        if (name.size() != 8 || name.compare(4, 4, ".tsv") != 0 ||
+            !ParseHex4(name.substr(0, 4), first_))
+            Fail("a data file is named after its routine's first code point, as 4E00.tsv");
+        if (first_ < kTableFirst || first_ > kTableLast || (first_ - kTableFirst) % kRowsPerRoutine)
+            Fail("no filler routine starts at U+" + Hex4(first_));
+        if (block.size() != 9 || block[4] != '-' || !ParseHex4(block.substr(0, 4), blockFirst) ||
+            !ParseHex4(block.substr(5), blockLast))
+            Fail("a data file lies in a folder named after its block's range, as 4E00-5377");
+        if (first_ < blockFirst || first_ + RoutineRows(first_) - 1 > blockLast)
+            Fail("the routine of U+" + Hex4(first_) + " lies outside the block " + block);
+    }
+
+    Row ReadRow(const std::string& line, std::uint32_t expected) const
+    {
+        if (line.find('\r') != std::string::npos) Fail("carriage return in the line");
+        const std::vector<std::string> fields = SplitTabs(line);
+        if (fields.size() < 4 || fields.size() > 6)
+            Fail("a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
+                 "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules");
+        Row row;
+        if (fields[0].size() != 6 || fields[0].compare(0, 2, "U+") != 0 ||
+            !ParseHex4(fields[0].substr(2), row.codePoint))
+            Fail("code point \"" + fields[0] + "\" is not written U+XXXX");
+        if (row.codePoint < expected)
+            Fail("U+" + Hex4(row.codePoint) + " repeated or out of order; expected U+" +
+                 Hex4(expected));
+        if (row.codePoint > expected) Fail("U+" + Hex4(expected) + " missing");
+
+        const auto character = DecodeUtf8(fields[1]);
+        if (!character || character->size() != 1 || (*character)[0] != row.codePoint)
+            Fail("the character is not that of U+" + Hex4(row.codePoint));
+
+        const auto pinyin = DecodeUtf8(fields[2]);
+        if (!pinyin) Fail("Pinyin is not UTF-8");
+        std::string error;
+        if (!ParsePinyin(*pinyin, error)) Fail(error);
+        row.pinyin = *pinyin;
+
+        const std::string& strokes = fields[3];
+        if (strokes.empty() || strokes.size() > 2 || strokes[0] < '1' || strokes[0] > '9' ||
+            (strokes.size() == 2 && (strokes[1] < '0' || strokes[1] > '9')))
+            Fail("stroke count \"" + strokes + "\" is not a number from 1 to 99");
+        row.strokes = std::stoi(strokes);
+
+        row.zhuyin = RuleZhuyin(row.pinyin);
+        if (fields.size() >= 5 && !fields[4].empty()) ReadZhuyin(row, fields[4]);
+        if (row.zhuyin.empty()) Fail("no Zhuyin rule for \"" + fields[2] + "\"; give its Zhuyin");
+
+        row.key = RuleKey(row.pinyin, row.strokes);
+        if (fields.size() == 6 && !fields[5].empty()) ReadKey(row, fields[5]);
+        return row;
+    }
+
+    void ReadZhuyin(Row& row, const std::string& field) const
+    {
+        const auto zhuyin = DecodeUtf8(field);
+        if (!zhuyin) Fail("Zhuyin is not UTF-8");
+        if (zhuyin->size() > 7) Fail("Zhuyin \"" + field + "\" is longer than 7 characters");
+        for (std::size_t i = 0; i < zhuyin->size(); ++i) {
+            const char32_t c = (*zhuyin)[i];
+            if (!IsZhuyinCharacter(c) || (c == U'.' && i != 0))
+                Fail("Zhuyin \"" + field +
+                     "\" holds a character that is no Bopomofo letter, tone sign or leading mark");
+        }
+        if (*zhuyin == row.zhuyin)
+            Fail("Zhuyin \"" + field + "\" is the one the rule gives; leave the field empty");
+        row.zhuyin = *zhuyin;
+        row.ownZhuyin = true;
+    }
+
+    void ReadKey(Row& row, const std::string& key) const
+    {
+        if (!IsKeyForm(key)) Fail("ReadingKey \"" + key + "\" is not of the form LETTERS5,00;");
+        if (key.size() != row.pinyin.size() + 5)
+            Fail("ReadingKey \"" + key + "\" is not 5 characters longer than the Pinyin");
+        if (key.compare(key.size() - 4, 4, row.key.substr(row.key.size() - 4)) != 0)
+            Fail("ReadingKey \"" + key + "\" does not end with the row's stroke count");
+        if (key == row.key)
+            Fail("ReadingKey \"" + key + "\" is the one the rule gives; leave the field empty");
+        row.key = key;
+        row.ownKey = true;
+    }
+
+    std::string path_;
+    const std::string& text_;
+    std::uint32_t first_ = 0;
+    std::size_t line_ = 0;
+};
+
+}  // namespace
+
+std::uint32_t RoutineRows(std::uint32_t first)
+{
+    const std::uint32_t left = kTableLast - first + 1;
+    return left < kRowsPerRoutine ? left : kRowsPerRoutine;
+}
+
+RoutineData ParseDataFile(const std::string& path, const std::string& text)
+{
+    return Reader(path, text).Read();
+}
+
+RoutineData ReadDataFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataError{path + ":0: cannot be read"};
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return ParseDataFile(path, contents.str());
+}
+
+std::string FormatRow(const Row& row)
+{
+    std::string line = "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) +
+                       "\t" + EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes);
+    if (row.ownZhuyin || row.ownKey) line += "\t" + (row.ownZhuyin ? EncodeUtf8(row.zhuyin) : "");
+    if (row.ownKey) line += "\t" + row.key;
+    return line;
+}
+
+}  // namespace tablegen

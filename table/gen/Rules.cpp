@@ -1,0 +1,299 @@
+#include "Rules.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "Utf8.h"
+
+namespace tablegen {
+namespace {
+
+struct ToneLetter {
+    char32_t marked;
+    char32_t base;
+    int tone;
+    char32_t upper;
+};
+
+// Every marked letter a Pinyin may hold, with its capital. ü never takes the macron and n takes
+// only the caron.
+constexpr std::array<ToneLetter, 25> kToneLetters = {{
+    {U'\u0101', U'a', 1, U'\u0100'}, {U'\u00E1', U'a', 2, U'\u00C1'},
+    {U'\u01CE', U'a', 3, U'\u01CD'}, {U'\u00E0', U'a', 4, U'\u00C0'},
+    {U'\u0113', U'e', 1, U'\u0112'}, {U'\u00E9', U'e', 2, U'\u00C9'},
+    {U'\u011B', U'e', 3, U'\u011A'}, {U'\u00E8', U'e', 4, U'\u00C8'},
+    {U'\u012B', U'i', 1, U'\u012A'}, {U'\u00ED', U'i', 2, U'\u00CD'},
+    {U'\u01D0', U'i', 3, U'\u01CF'}, {U'\u00EC', U'i', 4, U'\u00CC'},
+    {U'\u014D', U'o', 1, U'\u014C'}, {U'\u00F3', U'o', 2, U'\u00D3'},
+    {U'\u01D2', U'o', 3, U'\u01D1'}, {U'\u00F2', U'o', 4, U'\u00D2'},
+    {U'\u016B', U'u', 1, U'\u016A'}, {U'\u00FA', U'u', 2, U'\u00DA'},
+    {U'\u01D4', U'u', 3, U'\u01D3'}, {U'\u00F9', U'u', 4, U'\u00D9'},
+    {U'\u01D8', U'\u00FC', 2, U'\u01D7'}, {U'\u01DA', U'\u00FC', 3, U'\u01D9'},
+    {U'\u01DC', U'\u00FC', 4, U'\u01DB'}, {U'\u0148', U'n', 3, U'\u0147'},
+    // not a tone letter, but ü and its capital share the lookup
+    {U'\u00FC', U'\u00FC', 5, U'\u00DC'},
+}};
+
+const ToneLetter* FindToneLetter(char32_t c)
+{
+    for (const ToneLetter& letter : kToneLetters)
+        if (letter.marked == c) return &letter;
+    return nullptr;
+}
+
+constexpr char32_t kUmlautU = U'\u00FC';
+
+// The syllables of the Hanyu Pinyin inventory, tones set aside ("v" stands for ü here).
+constexpr std::string_view kSyllables =
+    "a ai an ang ao "
+    "ba bai ban bang bao bei ben beng bi bian biao bie bin bing bo bu "
+    "ca cai can cang cao ce cei cen ceng cha chai chan chang chao che chen cheng chi chong chou "
+    "chu chua chuai chuan chuang chui chun chuo ci cong cou cu cuan cui cun cuo "
+    "da dai dan dang dao de dei den deng di dia dian diao die ding diu dong dou du duan dui dun "
+    "duo "
+    "e ei en eng er "
+    "fa fan fang fei fen feng fiao fo fou fu "
+    "ga gai gan gang gao ge gei gen geng gong gou gu gua guai guan guang gui gun guo "
+    "ha hai han hang hao he hei hen heng hong hou hu hua huai huan huang hui hun huo "
+    "ji jia jian jiang jiao jie jin jing jiong jiu ju juan jue jun "
+    "ka kai kan kang kao ke kei ken keng kong kou ku kua kuai kuan kuang kui kun kuo "
+    "la lai lan lang lao le lei leng li lia lian liang liao lie lin ling liu lo long lou lu luan "
+    "lun luo lv lve "
+    "ma mai man mang mao me mei men meng mi mian miao mie min ming miu mo mou mu "
+    "na nai nan nang nao ne nei nen neng ni nian niang niao nie nin ning niu nong nou nu nuan "
+    "nun nuo nv nve "
+    "o ou "
+    "pa pai pan pang pao pei pen peng pi pian piao pie pin ping po pou pu "
+    "qi qia qian qiang qiao qie qin qing qiong qiu qu quan que qun "
+    "ran rang rao re ren reng ri rong rou ru rua ruan rui run ruo "
+    "sa sai san sang sao se sei sen seng sha shai shan shang shao she shei shen sheng shi shou "
+    "shu shua shuai shuan shuang shui shun shuo si song sou su suan sui sun suo "
+    "ta tai tan tang tao te tei teng ti tian tiao tie ting tong tou tu tuan tui tun tuo "
+    "wa wai wan wang wei wen weng wo wu "
+    "xi xia xian xiang xiao xie xin xing xiong xiu xu xuan xue xun "
+    "ya yan yang yao ye yi yin ying yo yong you yu yuan yue yun "
+    "za zai zan zang zao ze zei zen zeng zha zhai zhan zhang zhao zhe zhei zhen zheng zhi zhong "
+    "zhou zhu zhua zhuai zhuan zhuang zhui zhun zhuo zi zong zou zu zuan zui zun zuo";
+
+// Syllabic nasals.
+constexpr std::string_view kNasals = "m n ng hm";
+
+std::string Spelled(const std::u32string& letters)
+{
+    std::string out;
+    for (const char32_t c : letters) out += c == kUmlautU ? 'v' : static_cast<char>(c);
+    return out;
+}
+
+bool InList(std::string_view list, const std::string& word)
+{
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find(' ', start);
+        if (end == std::string_view::npos) end = list.size();
+        if (list.substr(start, end - start) == word) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Where the mark belongs: on a, else e, else the o of ou, else the last of i, o, u, ü; on the n
+// of the syllabic nasal n.
+std::size_t MarkPlace(const std::u32string& letters)
+{
+    if (const auto a = letters.find(U'a'); a != std::u32string::npos) return a;
+    if (const auto e = letters.find(U'e'); e != std::u32string::npos) return e;
+    if (const auto ou = letters.find(U"ou"); ou != std::u32string::npos) return ou;
+    const auto last = letters.find_last_of(U"iou\u00FC");
+    if (last != std::u32string::npos) return last;
+    if (letters == U"n") return 0;
+    return std::u32string::npos;
+}
+
+struct Spelling {
+    std::string_view pinyin;
+    std::u32string_view zhuyin;
+};
+
+constexpr std::string_view kInitials[] = {"zh", "ch", "sh", "b", "p", "m", "f", "d", "t", "n",
+                                          "l",  "g",  "k",  "h", "j", "q", "x", "r", "z", "c",
+                                          "s"};
+
+constexpr Spelling kInitialLetters[] = {
+    {"b", U"ㄅ"}, {"p", U"ㄆ"}, {"m", U"ㄇ"}, {"f", U"ㄈ"}, {"d", U"ㄉ"}, {"t", U"ㄊ"},
+    {"n", U"ㄋ"}, {"l", U"ㄌ"}, {"g", U"ㄍ"}, {"k", U"ㄎ"}, {"h", U"ㄏ"}, {"j", U"ㄐ"},
+    {"q", U"ㄑ"}, {"x", U"ㄒ"}, {"zh", U"ㄓ"}, {"ch", U"ㄔ"}, {"sh", U"ㄕ"}, {"r", U"ㄖ"},
+    {"z", U"ㄗ"}, {"c", U"ㄘ"}, {"s", U"ㄙ"},
+};
+
+// Finals after an initial, and the whole syllables without one.
+constexpr Spelling kFinals[] = {
+    {"a", U"ㄚ"},     {"o", U"ㄛ"},     {"e", U"ㄜ"},     {"ai", U"ㄞ"},    {"ei", U"ㄟ"},
+    {"ao", U"ㄠ"},    {"ou", U"ㄡ"},    {"an", U"ㄢ"},    {"en", U"ㄣ"},    {"ang", U"ㄤ"},
+    {"eng", U"ㄥ"},   {"er", U"ㄦ"},    {"ong", U"ㄨㄥ"}, {"i", U"ㄧ"},     {"ia", U"ㄧㄚ"},
+    {"ie", U"ㄧㄝ"},  {"iao", U"ㄧㄠ"}, {"iu", U"ㄧㄡ"}, {"ian", U"ㄧㄢ"}, {"in", U"ㄧㄣ"},
+    {"iang", U"ㄧㄤ"}, {"ing", U"ㄧㄥ"}, {"iong", U"ㄩㄥ"}, {"u", U"ㄨ"},    {"ua", U"ㄨㄚ"},
+    {"uo", U"ㄨㄛ"},  {"uai", U"ㄨㄞ"}, {"ui", U"ㄨㄟ"}, {"uan", U"ㄨㄢ"}, {"un", U"ㄨㄣ"},
+    {"uang", U"ㄨㄤ"}, {"v", U"ㄩ"},     {"ve", U"ㄩㄝ"},
+};
+
+// After j, q and x a final written with u is the final with ü.
+constexpr Spelling kFinalsAfterPalatal[] = {
+    {"u", U"ㄩ"}, {"ue", U"ㄩㄝ"}, {"uan", U"ㄩㄢ"}, {"un", U"ㄩㄣ"},
+};
+
+constexpr Spelling kWholeSyllables[] = {
+    {"yi", U"ㄧ"},     {"ya", U"ㄧㄚ"},   {"yo", U"ㄧㄛ"},   {"ye", U"ㄧㄝ"},   {"yao", U"ㄧㄠ"},
+    {"you", U"ㄧㄡ"},  {"yan", U"ㄧㄢ"},  {"yin", U"ㄧㄣ"},  {"yang", U"ㄧㄤ"}, {"ying", U"ㄧㄥ"},
+    {"yong", U"ㄩㄥ"}, {"yu", U"ㄩ"},     {"yue", U"ㄩㄝ"},  {"yuan", U"ㄩㄢ"}, {"yun", U"ㄩㄣ"},
+    {"wu", U"ㄨ"},     {"wa", U"ㄨㄚ"},   {"wo", U"ㄨㄛ"},   {"wai", U"ㄨㄞ"},  {"wei", U"ㄨㄟ"},
+    {"wan", U"ㄨㄢ"},  {"wen", U"ㄨㄣ"},  {"wang", U"ㄨㄤ"}, {"weng", U"ㄨㄥ"}, {"m", U"ㄇ"},
+    {"n", U"ㄋ"},      {"ng", U"ㄫ"},     {"hm", U"ㄏㄇ"},
+};
+
+template <std::size_t N>
+const std::u32string_view* Find(const Spelling (&table)[N], std::string_view pinyin)
+{
+    for (const Spelling& s : table)
+        if (s.pinyin == pinyin) return &s.zhuyin;
+    return nullptr;
+}
+
+std::u32string SyllableZhuyin(const std::string& spelled)
+{
+    if (const auto* whole = Find(kWholeSyllables, spelled)) return std::u32string(*whole);
+    for (const std::string_view initial : kInitials) {
+        if (spelled.compare(0, initial.size(), initial) != 0 || spelled.size() == initial.size())
+            continue;
+        const std::string_view final = std::string_view(spelled).substr(initial.size());
+        std::u32string out(*Find(kInitialLetters, initial));
+        const bool palatal = initial == "j" || initial == "q" || initial == "x";
+        const bool retroflexOrDental = initial == "zh" || initial == "ch" || initial == "sh" ||
+                                       initial == "r" || initial == "z" || initial == "c" ||
+                                       initial == "s";
+        if (retroflexOrDental && final == "i") return out;
+        const std::u32string_view* letters =
+            palatal ? Find(kFinalsAfterPalatal, final) : nullptr;
+        if (letters == nullptr) letters = Find(kFinals, final);
+        if (letters != nullptr) return out + std::u32string(*letters);
+    }
+    if (const auto* bare = Find(kFinals, spelled)) return std::u32string(*bare);
+    return {};
+}
+
+}  // namespace
+
+std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& error)
+{
+    if (pinyin.empty()) {
+        error = "empty Pinyin";
+        return std::nullopt;
+    }
+    Reading reading;
+    if (pinyin == kNoReading) {
+        reading.letters = pinyin;
+        return reading;
+    }
+    for (std::size_t i = 0; i < pinyin.size(); ++i) {
+        const char32_t c = pinyin[i];
+        if ((c >= U'a' && c <= U'z' && c != U'v') || c == kUmlautU) {
+            reading.letters += c;
+            continue;
+        }
+        const ToneLetter* letter = FindToneLetter(c);
+        if (letter == nullptr || letter->tone == 5) {
+            error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" holds a character that is no Pinyin letter";
+            return std::nullopt;
+        }
+        if (reading.markAt != std::u32string::npos) {
+            error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" carries more than one tone mark";
+            return std::nullopt;
+        }
+        reading.markAt = i;
+        reading.tone = letter->tone;
+        reading.letters += letter->base;
+    }
+    const std::string spelled = Spelled(reading.letters);
+    if (!InList(kSyllables, spelled) && !InList(kNasals, spelled)) {
+        error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" is not one syllable";
+        return std::nullopt;
+    }
+    if (reading.markAt != std::u32string::npos && reading.markAt != MarkPlace(reading.letters)) {
+        error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" has its tone mark on the wrong letter";
+        return std::nullopt;
+    }
+    return reading;
+}
+
+char32_t UpperCase(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+    if (const ToneLetter* letter = FindToneLetter(c)) return letter->upper;
+    return c;
+}
+
+std::u32string Capitalized(const std::u32string& pinyin)
+{
+    std::u32string out = pinyin;
+    if (!out.empty()) out[0] = UpperCase(out[0]);
+    return out;
+}
+
+std::u32string Upper(const std::u32string& pinyin)
+{
+    std::u32string out = pinyin;
+    std::transform(out.begin(), out.end(), out.begin(), UpperCase);
+    return out;
+}
+
+std::u32string RuleZhuyin(const std::u32string& pinyin)
+{
+    if (pinyin == kNoReading) return kNoReadingZhuyin;
+    std::string error;
+    const auto reading = ParsePinyin(pinyin, error);
+    if (!reading) return {};
+    const std::u32string letters = SyllableZhuyin(Spelled(reading->letters));
+    if (letters.empty()) return {};
+    switch (reading->tone) {
+    case 2: return letters + U"\u02CA";
+    case 3: return letters + U"\u02C7";
+    case 4: return letters + U"\u02CB";
+    case 5: return U"\u00B7" + letters;
+    default: return letters;
+    }
+}
+
+std::string RuleKey(const std::u32string& pinyin, int strokes)
+{
+    std::string error;
+    const auto reading = ParsePinyin(pinyin, error);
+    if (!reading || strokes < 0 || strokes > 99) return {};
+    std::string key;
+    for (const char32_t c : reading->letters)
+        key += c == kUmlautU ? 'V' : static_cast<char>(c - U'a' + U'A');
+    key += static_cast<char>('0' + reading->tone);
+    key += ',';
+    key += static_cast<char>('0' + strokes / 10);
+    key += static_cast<char>('0' + strokes % 10);
+    key += ';';
+    return key;
+}
+
+bool IsZhuyinCharacter(char32_t c)
+{
+    return (c >= 0x3105 && c <= 0x3129) || c == 0x312B || c == 0x02CA || c == 0x02C7 ||
+           c == 0x02CB || c == 0x00B7 || c == U'.';
+}
+
+bool IsKeyForm(const std::string& key)
+{
+    std::size_t letters = 0;
+    while (letters < key.size() && key[letters] >= 'A' && key[letters] <= 'Z') ++letters;
+    if (letters < 1 || letters > 6 || key.size() != letters + 5) return false;
+    const char* rest = key.c_str() + letters;
+    return rest[0] >= '1' && rest[0] <= '5' && rest[1] == ',' && rest[2] >= '0' &&
+           rest[2] <= '9' && rest[3] >= '0' && rest[3] <= '9' && rest[4] == ';';
+}
+
+}  // namespace tablegen

@@ -1,0 +1,107 @@
+// The rows of U+4E00–U+5377, checked against the figures of the block as the service answers them.
+#include <gtest/gtest.h>
+
+#include "data/Figures.h"
+
+namespace rubytest {
+namespace {
+
+using Cells = std::vector<std::uint32_t>;
+
+TEST(Block4E00, FiguresOfTheWholeBlock)
+{
+    const BlockFigures f = Compute(0x4E00, 0x5377);
+    EXPECT_EQ(f.rows, 1400);
+    EXPECT_EQ(f.ordinary, 1322);
+    EXPECT_EQ(f.neutralTone, 5);
+    EXPECT_EQ(f.placeholder, 4);
+    EXPECT_EQ(f.ownZhuyin, 69);
+    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 330}, {2, 299}, {3, 289}, {4, 473}, {5, 9}}));
+    EXPECT_EQ(f.DistinctPinyinWithoutPlaceholder(), 638);
+    EXPECT_EQ(f.syllables.size(), 324u);
+    EXPECT_EQ(f.pinyinMinLength, 1u);
+    EXPECT_EQ(f.pinyinMaxLength, 6u);
+    EXPECT_EQ(f.StrokeMin(), 1);
+    EXPECT_EQ(f.StrokeMax(), 24);
+    EXPECT_EQ(f.strokes.size(), 24u) << "every stroke count from 1 to 24 occurs";
+    EXPECT_EQ(f.strokes.at(1), 10);
+    EXPECT_EQ(f.umlautRows, (Cells{0x4FA3, 0x4FB6, 0x507B, 0x50C2, 0x5122, 0x52F4}));
+    EXPECT_EQ(f.placeholders, (Cells{0x4E6C, 0x4E6E, 0x4E72, 0x5301}));
+    EXPECT_EQ(f.neutralRows, (Cells{0x4E48, 0x4E86, 0x4EAA, 0x4FA4, 0x516F}));
+    EXPECT_EQ(f.zhuyinMinLength, 1u);
+    EXPECT_EQ(f.zhuyinMaxLength, 6u);
+    EXPECT_EQ(f.leadingDotRows.size(), 13u);
+    EXPECT_TRUE(f.ownKeyRows.empty());
+    EXPECT_TRUE(f.derivedDepartures.empty());
+    Cells heavy;
+    for (std::uint32_t c = 0x4E00; c <= 0x5377; ++c)
+        if (std::atoi(Row(c).strokes.c_str()) >= 22) heavy.push_back(c);
+    EXPECT_EQ(heavy, (Cells{0x4EB9, 0x513B, 0x513D, 0x513E, 0x5299, 0x529A}));
+}
+
+TEST(Block4E00, LongZhuyinOnlyInTheTwoSyllableRows)
+{
+    Cells longer;
+    for (std::uint32_t c = 0x4E00; c <= 0x5377; ++c)
+        if (Characters(Row(c).zhuyin) >= 5) longer.push_back(c);
+    EXPECT_EQ(longer, (Cells{0x5159, 0x515D, 0x5161}));
+}
+
+struct RowCase {
+    std::uint32_t codePoint;
+    RowCells cells;
+};
+
+// The first row of every routine, and the rows the block singles out.
+const RowCase kRows[] = {
+    {0x4E00, {"yī", "Yī", "YĪ", "ㄧ", "1", "YI1,01;"}},
+    {0x4E64, {"xià", "Xià", "XIÀ", "ㄒㄧㄚˋ", "4", "XIA4,04;"}},
+    {0x4EC8, {"bā", "Bā", "BĀ", "ㄅㄚ", "4", "BA1,04;"}},
+    {0x4F2C, {"chǐ", "Chǐ", "CHǏ", "ㄔˇ", "6", "CHI3,06;"}},
+    {0x4F90, {"xù", "Xù", "XÙ", "ㄒㄩˋ", "8", "XU4,08;"}},
+    {0x4FF4, {"jiàn", "Jiàn", "JIÀN", "ㄐㄧㄢˋ", "10", "JIAN4,10;"}},
+    {0x5058, {"kǎn", "Kǎn", "KǍN", "ㄎㄢˇ", "11", "KAN3,11;"}},
+    {0x50BC, {"hàn", "Hàn", "HÀN", "ㄏㄢˋ", "13", "HAN4,13;"}},
+    {0x5120, {"liè", "Liè", "LIÈ", "ㄌㄧㄝˋ", "17", "LIE4,17;"}},
+    {0x5184, {"rǎn", "Rǎn", "RǍN", "ㄖㄢˇ", "4", "RAN3,04;"}},
+    {0x51E8, {"fēng", "Fēng", "FĒNG", "ㄈㄥ", "6", "FENG1,06;"}},
+    {0x524C, {"là", "Là", "LÀ", "ㄌㄚˋ", "9", "LA4,09;"}},
+    {0x52B0, {"miǎo", "Miǎo", "MIǍO", "ㄇㄧㄠˇ", "7", "MIAO3,07;"}},
+    {0x5314, {"gōng", "Gōng", "GŌNG", "ㄍㄨㄥ", "15", "GONG1,15;"}},
+    {0x4E6C, {"none", "None", "NONE", ".ㄋㄨㄥ", "5", "NONE5,05;"}},
+    {0x5301, {"none", "None", "NONE", ".ㄋㄨㄥ", "4", "NONE5,04;"}},
+    {0x5161, {"bǎi", "Bǎi", "BǍI", "ㄅㄞˇㄎㄜˋ", "13", "BAI3,13;"}},
+    {0x4EAA, {"ye", "Ye", "YE", "ㄧㄝ", "7", "YE5,07;"}},
+    {0x4FA4, {"ta", "Ta", "TA", "ㄎㄠˇ", "8", "TA5,08;"}},
+    {0x4EEC, {"mén", "Mén", "MÉN", "·ㄇㄣ", "5", "MEN2,05;"}},
+    {0x5377, {"juàn", "Juàn", "JUÀN", "ㄐㄩㄢˇ", "8", "JUAN4,08;"}},
+    {0x52F4, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "17", "LV4,17;"}},
+    {0x4E41, {"yí", "Yí", "YÍ", "ㄐㄧˊ", "1", "YI2,01;"}},
+    {0x535B, {"shuài", "Shuài", "SHUÀI", "ㄌㄩˋ", "21", "SHUAI4,21;"}},
+};
+
+TEST(Block4E00, RowsAsGiven)
+{
+    for (const RowCase& c : kRows) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << c.codePoint);
+        const RowCells& row = Row(c.codePoint);
+        EXPECT_EQ(row.pinyin, c.cells.pinyin);
+        EXPECT_EQ(row.capitalized, c.cells.capitalized);
+        EXPECT_EQ(row.upper, c.cells.upper);
+        EXPECT_EQ(row.zhuyin, c.cells.zhuyin);
+        EXPECT_EQ(row.strokes, c.cells.strokes);
+        EXPECT_EQ(row.key, c.cells.key);
+    }
+}
+
+// Rows whose Zhuyin is of another tone, another syllable or two syllables, counted by kind.
+TEST(Block4E00, ZhuyinDeparturesByKind)
+{
+    const BlockFigures f = Compute(0x4E00, 0x5377);
+    EXPECT_EQ(f.zhuyinOtherTone, 26);
+    EXPECT_EQ(f.zhuyinOtherSyllable, 42);
+    EXPECT_EQ(f.zhuyinSeveralSyllables, 3);
+}
+
+}  // namespace
+}  // namespace rubytest

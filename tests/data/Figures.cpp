@@ -1,0 +1,147 @@
+#include "data/Figures.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Rules.h"
+#include "Utf8.h"
+#include "service/Rubydata.h"
+
+namespace rubytest {
+namespace {
+
+std::u32string Decode(const std::string& utf8) { return tablegen::DecodeUtf8(utf8).value_or(U""); }
+
+std::vector<RowCells> ReadAllRows()
+{
+    Rubydata* service = static_cast<Rubydata*>(CreateRubydata(nullptr));
+    std::vector<RowCells> rows;
+    for (std::uint32_t c = kFirstCodePoint; c <= kLastCodePoint; ++c) {
+        rows.push_back({service->GetPinyin(c).ToUTF8(), service->GetPinyinCapitalized(c).ToUTF8(),
+                        service->GetPinyinUpper(c).ToUTF8(), service->GetZhuyin(c).ToUTF8(),
+                        service->GetStrokeCount(c).ToUTF8(), service->GetReadingKey(c).ToUTF8()});
+    }
+    DestroyRubydata(service);
+    return rows;
+}
+
+std::string ZhuyinTone(const std::u32string& zhuyin)
+{
+    if (zhuyin.empty()) return "?";
+    if (zhuyin.front() == U'.') return ".";
+    if (zhuyin.front() == U'\u00B7') return "\u00B7";
+    switch (zhuyin.back()) {
+    case U'\u02CA': return "\u02CA";
+    case U'\u02C7': return "\u02C7";
+    case U'\u02CB': return "\u02CB";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+const RowCells& Row(std::uint32_t codePoint)
+{
+    static const std::vector<RowCells> rows = ReadAllRows();
+    static const RowCells none;
+    if (codePoint < kFirstCodePoint || codePoint > kLastCodePoint) return none;
+    return rows[codePoint - kFirstCodePoint];
+}
+
+int ToneOf(const std::string& pinyin)
+{
+    std::string error;
+    const auto reading = tablegen::ParsePinyin(Decode(pinyin), error);
+    return reading ? reading->tone : 0;
+}
+
+std::string Syllable(const std::string& pinyin)
+{
+    std::string error;
+    const auto reading = tablegen::ParsePinyin(Decode(pinyin), error);
+    return reading ? tablegen::EncodeUtf8(reading->letters) : std::string();
+}
+
+std::string RuleZhuyin(const std::string& pinyin)
+{
+    return tablegen::EncodeUtf8(tablegen::RuleZhuyin(Decode(pinyin)));
+}
+
+std::string RuleKey(const std::string& pinyin, const std::string& strokes)
+{
+    return tablegen::RuleKey(Decode(pinyin), std::atoi(strokes.c_str()));
+}
+
+std::size_t Characters(const std::string& utf8) { return Decode(utf8).size(); }
+
+std::string WithoutToneSigns(const std::string& zhuyin)
+{
+    std::u32string letters;
+    for (const char32_t c : Decode(zhuyin))
+        if (c != U'\u02CA' && c != U'\u02C7' && c != U'\u02CB' && c != U'\u00B7') letters += c;
+    return tablegen::EncodeUtf8(letters);
+}
+
+RowKind KindOf(const RowCells& row)
+{
+    if (row.pinyin == "none") return RowKind::Placeholder;
+    if (ToneOf(row.pinyin) == 5) return RowKind::NeutralTone;
+    return row.zhuyin == RuleZhuyin(row.pinyin) ? RowKind::Ordinary : RowKind::OwnZhuyin;
+}
+
+int BlockFigures::DistinctPinyinWithoutPlaceholder() const
+{
+    return static_cast<int>(pinyin.size() - pinyin.count("none"));
+}
+
+BlockFigures Compute(std::uint32_t first, std::uint32_t last)
+{
+    BlockFigures f;
+    for (std::uint32_t c = first; c <= last; ++c) {
+        const RowCells& row = Row(c);
+        const std::u32string pinyin = Decode(row.pinyin);
+        const std::u32string zhuyin = Decode(row.zhuyin);
+        ++f.rows;
+        ++f.tones[ToneOf(row.pinyin)];
+        switch (KindOf(row)) {
+        case RowKind::Ordinary: ++f.ordinary; break;
+        case RowKind::NeutralTone: ++f.neutralTone; f.neutralRows.push_back(c); break;
+        case RowKind::Placeholder: ++f.placeholder; f.placeholders.push_back(c); break;
+        case RowKind::OwnZhuyin: ++f.ownZhuyin; f.ownZhuyinRows.push_back(c); break;
+        }
+        f.pinyin.insert(row.pinyin);
+        if (row.pinyin != "none") f.syllables.insert(Syllable(row.pinyin));
+        ++f.strokes[std::atoi(row.strokes.c_str())];
+        const std::size_t pinyinLength = pinyin.size();
+        const std::size_t zhuyinLength = zhuyin.size();
+        if (f.rows == 1) {
+            f.pinyinMinLength = f.pinyinMaxLength = pinyinLength;
+            f.zhuyinMinLength = f.zhuyinMaxLength = zhuyinLength;
+        }
+        f.pinyinMinLength = std::min(f.pinyinMinLength, pinyinLength);
+        f.pinyinMaxLength = std::max(f.pinyinMaxLength, pinyinLength);
+        f.zhuyinMinLength = std::min(f.zhuyinMinLength, zhuyinLength);
+        f.zhuyinMaxLength = std::max(f.zhuyinMaxLength, zhuyinLength);
+        if (pinyin.find_first_of(U"\u00FC\u01D8\u01DA\u01DC") != std::u32string::npos)
+            f.umlautRows.push_back(c);
+        if (!zhuyin.empty() && zhuyin.front() == U'\u00B7') f.leadingDotRows.push_back(c);
+        if (row.key != RuleKey(row.pinyin, row.strokes)) f.ownKeyRows.push_back(c);
+        if (row.capitalized != tablegen::EncodeUtf8(tablegen::Capitalized(pinyin)) ||
+            row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
+            f.derivedDepartures.push_back(c);
+        ++f.zhuyinTones[ZhuyinTone(zhuyin)];
+        if (row.pinyin != "none" && row.zhuyin != RuleZhuyin(row.pinyin)) {
+            if (zhuyin.size() >= 5)
+                ++f.zhuyinSeveralSyllables;
+            else if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(RuleZhuyin(row.pinyin)))
+                ++f.zhuyinOtherTone;
+            else
+                ++f.zhuyinOtherSyllable;
+        }
+        if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
+            f.nonBopomofo.push_back(c);
+    }
+    return f;
+}
+
+}  // namespace rubytest
