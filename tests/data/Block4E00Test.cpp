@@ -39,6 +39,14 @@ TEST(Block4E00, FiguresOfTheWholeBlock)
     EXPECT_EQ(heavy, (Cells{0x4EB9, 0x513B, 0x513D, 0x513E, 0x5299, 0x529A}));
 }
 
+TEST(Block4E00, FillsTheFirstCellsOfTheTable)
+{
+    EXPECT_EQ(CellAt(0), "yī");
+    EXPECT_EQ(CellAt(5), "YI1,01;");
+    EXPECT_EQ(CellAt(8394), "juàn");
+    EXPECT_EQ(CellAt(8399), "JUAN4,08;");
+}
+
 TEST(Block4E00, LongZhuyinOnlyInTheTwoSyllableRows)
 {
     Cells longer;

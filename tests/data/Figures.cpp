@@ -48,6 +48,14 @@ const RowCells& Row(std::uint32_t codePoint)
     return rows[codePoint - kFirstCodePoint];
 }
 
+const std::string& CellAt(std::uint32_t position)
+{
+    const RowCells& row = Row(kFirstCodePoint + position / 6);
+    const std::string* cells[] = {&row.pinyin, &row.capitalized,
+                                  &row.upper, &row.zhuyin, &row.strokes, &row.key};
+    return *cells[position % 6];
+}
+
 int ToneOf(const std::string& pinyin)
 {
     std::string error;

@@ -17,6 +17,9 @@ struct RowCells {
 // The row the service answers for the code point (one service, built once for all checks).
 const RowCells& Row(std::uint32_t codePoint);
 
+// The cell at a position of the table: (code point − U+4E00) × 6 + column.
+const std::string& CellAt(std::uint32_t position);
+
 enum class RowKind { Ordinary, NeutralTone, Placeholder, OwnZhuyin };
 RowKind KindOf(const RowCells& row);
 
