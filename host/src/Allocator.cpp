@@ -9,7 +9,8 @@
 
 namespace {
 std::atomic<std::size_t> gLiveBlocks{0};
-host::detail::FaultCounter gAllocations;
+// initial-exec: the host library is loaded with the program, and counting must stay cheap.
+thread_local host::detail::FaultCounter gAllocations __attribute__((tls_model("initial-exec")));
 }  // namespace
 
 namespace D2Oraziv {

@@ -1,6 +1,6 @@
-// Counts events and can be told to fail the nth one from now.
+// Counts events and can be told to fail the nth one from now. Each counter is kept per thread
+// (declare it thread_local), so counting costs no shared write when many threads query at once.
 #pragma once
-#include <atomic>
 #include <cstddef>
 
 namespace host::detail {
@@ -10,21 +10,18 @@ public:
     // Counts one event; true when this is the event that must fail (the switch then turns off).
     bool Next() noexcept
     {
-        const std::size_t number = count_.fetch_add(1, std::memory_order_relaxed) + 1;
-        std::size_t target = failAt_.load(std::memory_order_relaxed);
-        return target != 0 && number == target &&
-               failAt_.compare_exchange_strong(target, 0, std::memory_order_relaxed);
+        ++count_;
+        if (failAt_ == 0 || count_ != failAt_) return false;
+        failAt_ = 0;
+        return true;
     }
-    std::size_t Count() const noexcept { return count_.load(std::memory_order_relaxed); }
+    std::size_t Count() const noexcept { return count_; }
     // nth from now, 1 = the next event; 0 switches failing off.
-    void FailAt(std::size_t nth) noexcept
-    {
-        failAt_.store(nth == 0 ? 0 : Count() + nth, std::memory_order_relaxed);
-    }
+    void FailAt(std::size_t nth) noexcept { failAt_ = nth == 0 ? 0 : count_ + nth; }
 
 private:
-    std::atomic<std::size_t> count_{0};
-    std::atomic<std::size_t> failAt_{0};
+    std::size_t count_ = 0;
+    std::size_t failAt_ = 0;
 };
 
 }  // namespace host::detail

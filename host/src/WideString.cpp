@@ -10,7 +10,8 @@
 #include "host/Testing.h"
 
 namespace {
-host::detail::FaultCounter gCopies;
+// initial-exec: the host library is loaded with the program, and counting must stay cheap.
+thread_local host::detail::FaultCounter gCopies __attribute__((tls_model("initial-exec")));
 
 constexpr int kWholeText = 0x7FFFFFFF;
 

@@ -8,7 +8,8 @@
 
 namespace host::testing {
 
-// Host allocator. Counts are process-wide.
+// Host allocator. Live blocks are counted for the process; allocations, string copies and
+// their fault switches for the calling thread.
 std::size_t LiveBlocks();
 std::size_t Allocations();  // allocations made so far
 // Makes the nth allocation from now (1 = the next) throw std::bad_alloc; 0 switches it off.

@@ -1,0 +1,151 @@
+// The reading service against its floor and against ICU's transliterators.
+//
+// Floors: building a service against copying the table's text with memcpy; a query against
+// reading a cell by reference. Peer: ICU "Han-Latin" (Pinyin) and "Han-Latin; Latin-Bopomofo"
+// (Zhuyin), one character at a time.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "service/Rubydata.h"
+
+namespace {
+
+struct ServiceDeleter {
+    void operator()(Rubydata* service) const { DestroyRubydata(service); }
+};
+using Service = std::unique_ptr<Rubydata, ServiceDeleter>;
+
+Service MakeService() { return Service(static_cast<Rubydata*>(CreateRubydata(nullptr))); }
+
+const Rubydata& SharedService()
+{
+    static const Service service = MakeService();
+    return *service;
+}
+
+// Code points in a scattered order, so that queries do not walk the table in sequence.
+std::vector<std::uint32_t> ScatteredCodePoints()
+{
+    std::vector<std::uint32_t> points;
+    const std::uint32_t count = kLastCodePoint - kFirstCodePoint + 1;
+    for (std::uint32_t i = 0; i < count; ++i) points.push_back(kFirstCodePoint + (i * 7919u) % count);
+    return points;
+}
+
+void BM_BuildService(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Service service = MakeService();
+        benchmark::DoNotOptimize(service->table->items);
+    }
+    const ReadingTable& table = *SharedService().table;
+    state.counters["cells"] = table.itemCount;
+    state.counters["bytes_per_instance"] = static_cast<double>(
+        sizeof(Rubydata) + sizeof(ReadingTable) + table.capacity * sizeof(WideString));
+}
+BENCHMARK(BM_BuildService)->Unit(benchmark::kMillisecond);
+
+// Floor of a build: one memcpy of all the characters of the table.
+void BM_FloorCopyTableText(benchmark::State& state)
+{
+    std::vector<char32_t> text;
+    const ReadingTable& table = *SharedService().table;
+    for (std::uint32_t i = 0; i < table.itemCount; ++i) {
+        const WideString& cell = table.items[i];
+        text.insert(text.end(), cell.Data(), cell.Data() + cell.Length() + 1);
+    }
+    std::vector<char32_t> copy(text.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), text.data(), text.size() * sizeof(char32_t));
+        benchmark::ClobberMemory();
+    }
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_FloorCopyTableText)->Unit(benchmark::kMillisecond);
+
+void BM_Query(benchmark::State& state)
+{
+    Rubydata& service = const_cast<Rubydata&>(SharedService());
+    IRubyLibData& data = service;
+    const std::vector<std::uint32_t> points = ScatteredCodePoints();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        WideString answer = data.GetPinyin(points[i]);
+        benchmark::DoNotOptimize(answer);
+        if (++i == points.size()) i = 0;
+    }
+}
+BENCHMARK(BM_Query);
+
+// Floor of a query: find the cell and read it through a reference, no copy.
+void BM_FloorReadCellByReference(benchmark::State& state)
+{
+    const ReadingTable& table = *SharedService().table;
+    const std::vector<std::uint32_t> points = ScatteredCodePoints();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const WideString& cell = table.items[(points[i] - kFirstCodePoint) * kCellsPerRow + kPinyin];
+        benchmark::DoNotOptimize(cell.Length());
+        benchmark::DoNotOptimize(cell.At(0));
+        if (++i == points.size()) i = 0;
+    }
+}
+BENCHMARK(BM_FloorReadCellByReference);
+
+void Transliterate(benchmark::State& state, const char* id)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createInstance(
+        icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
+    if (U_FAILURE(status) || !transliterator) {
+        state.SkipWithError("ICU has no such transliterator");
+        return;
+    }
+    const std::vector<std::uint32_t> points = ScatteredCodePoints();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        icu::UnicodeString text(static_cast<UChar32>(points[i]));
+        transliterator->transliterate(text);
+        benchmark::DoNotOptimize(text.length());
+        if (++i == points.size()) i = 0;
+    }
+}
+
+void BM_PeerIcuPinyin(benchmark::State& state) { Transliterate(state, "Han-Latin"); }
+BENCHMARK(BM_PeerIcuPinyin);
+
+void BM_PeerIcuZhuyin(benchmark::State& state) { Transliterate(state, "Han-Latin; Latin-Bopomofo"); }
+BENCHMARK(BM_PeerIcuZhuyin);
+
+void BM_ZhuyinQuery(benchmark::State& state)
+{
+    IRubyLibData& data = const_cast<Rubydata&>(SharedService());
+    const std::vector<std::uint32_t> points = ScatteredCodePoints();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        WideString answer = data.GetZhuyin(points[i]);
+        benchmark::DoNotOptimize(answer);
+        if (++i == points.size()) i = 0;
+    }
+}
+BENCHMARK(BM_ZhuyinQuery);
+
+// Size of the built bundle, reported once.
+void BM_BundleSize(benchmark::State& state)
+{
+    struct stat info {};
+    const bool found = stat(RUBY_BUNDLE, &info) == 0;
+    for (auto _ : state) benchmark::DoNotOptimize(found);
+    state.counters["bundle_bytes"] = found ? static_cast<double>(info.st_size) : -1;
+}
+BENCHMARK(BM_BundleSize)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

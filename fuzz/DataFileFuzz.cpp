@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the reader of data files: each input is refused with a
+// "file:line: what" message or accepted, never a crash.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "DataFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string kPaths[] = {"table/9A90-9FA5/9FA4.tsv", "table/4E00-5377/4E00.tsv",
+                                         "table/9A90-9FA5/9F40.tsv"};
+    if (size == 0) return 0;
+    const std::string& path = kPaths[data[0] % 3];
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    try {
+        const tablegen::RoutineData routine = tablegen::ParseDataFile(path, text);
+        if (routine.rows.size() != tablegen::RoutineRows(routine.first)) std::abort();
+        for (const tablegen::Row& row : routine.rows) {
+            if (row.zhuyin.empty() || row.key.size() != row.pinyin.size() + 5) std::abort();
+            (void)tablegen::FormatRow(row);
+        }
+    } catch (const tablegen::DataError& error) {
+        if (error.message.rfind(path + ":", 0) != 0) std::abort();
+    }
+    return 0;
+}
