@@ -69,19 +69,23 @@ void BM_FloorCopyTableText(benchmark::State& state)
 }
 BENCHMARK(BM_FloorCopyTableText)->Unit(benchmark::kMillisecond);
 
-void BM_Query(benchmark::State& state)
+void Query(benchmark::State& state, WideString (IRubyLibData::*query)(const std::uint32_t&))
 {
-    Rubydata& service = const_cast<Rubydata&>(SharedService());
-    IRubyLibData& data = service;
+    IRubyLibData& data = const_cast<Rubydata&>(SharedService());
     const std::vector<std::uint32_t> points = ScatteredCodePoints();
     std::size_t i = 0;
     for (auto _ : state) {
-        WideString answer = data.GetPinyin(points[i]);
+        WideString answer = (data.*query)(points[i]);
         benchmark::DoNotOptimize(answer);
         if (++i == points.size()) i = 0;
     }
 }
+
+void BM_Query(benchmark::State& state) { Query(state, &IRubyLibData::GetPinyin); }
 BENCHMARK(BM_Query);
+
+void BM_ZhuyinQuery(benchmark::State& state) { Query(state, &IRubyLibData::GetZhuyin); }
+BENCHMARK(BM_ZhuyinQuery);
 
 // Floor of a query: find the cell and read it through a reference, no copy.
 void BM_FloorReadCellByReference(benchmark::State& state)
@@ -122,19 +126,6 @@ BENCHMARK(BM_PeerIcuPinyin);
 
 void BM_PeerIcuZhuyin(benchmark::State& state) { Transliterate(state, "Han-Latin; Latin-Bopomofo"); }
 BENCHMARK(BM_PeerIcuZhuyin);
-
-void BM_ZhuyinQuery(benchmark::State& state)
-{
-    IRubyLibData& data = const_cast<Rubydata&>(SharedService());
-    const std::vector<std::uint32_t> points = ScatteredCodePoints();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        WideString answer = data.GetZhuyin(points[i]);
-        benchmark::DoNotOptimize(answer);
-        if (++i == points.size()) i = 0;
-    }
-}
-BENCHMARK(BM_ZhuyinQuery);
 
 // Size of the built bundle, reported once.
 void BM_BundleSize(benchmark::State& state)

@@ -94,7 +94,7 @@ void WideString::Free() noexcept
     length_ = 0;
 }
 
-void WideString::Assign(const char32_t* chars, std::size_t count)
+char32_t* WideString::Prepare(std::size_t count)
 {
     if (gCopies.Next()) throw std::bad_alloc();
     if (count > UINT32_MAX - 1) throw std::length_error("WideString too long");
@@ -104,25 +104,22 @@ void WideString::Assign(const char32_t* chars, std::size_t count)
             D2Oraziv::RTLCompatibleNewDelegate((count + 1) * sizeof(char32_t)));
         std::memcpy(chars_, &target, sizeof target);
     }
-    if (count != 0) std::memcpy(target, chars, count * sizeof(char32_t));
     target[count] = U'\0';
     length_ = static_cast<std::uint32_t>(count);
+    return target;
+}
+
+void WideString::Assign(const char32_t* chars, std::size_t count)
+{
+    char32_t* target = Prepare(count);
+    if (count != 0) std::memcpy(target, chars, count * sizeof(char32_t));
 }
 
 void WideString::AssignBytes(const char* bytes, std::size_t count)
 {
-    if (gCopies.Next()) throw std::bad_alloc();
-    if (count > UINT32_MAX - 1) throw std::length_error("WideString too long");
-    char32_t* target = chars_;
-    if (count >= kInlineCapacity) {
-        target = static_cast<char32_t*>(
-            D2Oraziv::RTLCompatibleNewDelegate((count + 1) * sizeof(char32_t)));
-        std::memcpy(chars_, &target, sizeof target);
-    }
+    char32_t* target = Prepare(count);
     for (std::size_t i = 0; i < count; ++i)
         target[i] = static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
-    target[count] = U'\0';
-    length_ = static_cast<std::uint32_t>(count);
 }
 
 std::string WideString::ToUTF8() const

@@ -31,6 +31,8 @@ public:
     friend bool operator==(const WideString& a, const WideString& b) noexcept;
 
 private:
+    // Counts the copy, sets the length and gives room for count characters and a NUL.
+    char32_t* Prepare(std::size_t count);
     void Assign(const char32_t* chars, std::size_t count);
     void AssignBytes(const char* bytes, std::size_t count);
     char32_t* Heap() const noexcept;
