@@ -57,8 +57,8 @@ void BM_FloorCopyTableText(benchmark::State& state)
     std::vector<char32_t> text;
     const ReadingTable& table = *SharedService().table;
     for (std::uint32_t i = 0; i < table.itemCount; ++i) {
-        const WideString& cell = table.items[i];
-        text.insert(text.end(), cell.Data(), cell.Data() + cell.Length() + 1);
+        const std::u32string cell = table.items[i].ToUTF32();
+        text.insert(text.end(), cell.c_str(), cell.c_str() + cell.size() + 1);
     }
     std::vector<char32_t> copy(text.size());
     for (auto _ : state) {

@@ -51,6 +51,24 @@ TEST(WideString, LongTextsTakeABlockAndGiveItBack)
     EXPECT_EQ(host::testing::LiveBlocks(), before);
 }
 
+TEST(WideString, FourteenBasicCharactersLiveInsideTheString)
+{
+    const std::size_t before = host::testing::LiveBlocks();
+    const WideString fourteen("CHUANG4,06;abc", -1);
+    const WideString zhuyin(L"\u3110\u3127\u311A\u310C\u3128\u3123\u02CA", 0x7FFFFFFF);
+    EXPECT_EQ(host::testing::LiveBlocks(), before);
+    const WideString fifteen("CHUANG4,06;abcd", -1);
+    const WideString astral(L"a\U00020000", 0x7FFFFFFF);  // outside the basic plane
+    EXPECT_EQ(host::testing::LiveBlocks(), before + 2);
+    EXPECT_EQ(fourteen.ToUTF8(), "CHUANG4,06;abc");
+    EXPECT_EQ(zhuyin.ToUTF8(), "ㄐㄧㄚㄌㄨㄣˊ");
+    EXPECT_EQ(fifteen.ToUTF8(), "CHUANG4,06;abcd");
+    EXPECT_EQ(astral.Length(), 2u);
+    EXPECT_EQ(astral.At(1), U'\U00020000');
+    EXPECT_TRUE(WideString(astral) == astral);
+    EXPECT_FALSE(astral == WideString(L"a\u0000", 2));
+}
+
 TEST(WideString, TheCopySwitchFailsTheNthCopy)
 {
     const WideString source("abc", -1);

@@ -36,18 +36,25 @@ void AppendUTF8(std::string& out, char32_t c)
 }  // namespace
 
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide literals are UTF-32");
+static_assert(sizeof(WideString) == 32, "a cell is 32 bytes");
 
 WideString::WideString() noexcept = default;
 
 WideString::WideString(const wchar_t* text, int length)
 {
     std::size_t count = 0;
+    bool basicPlane = true;
     if (text != nullptr) {
         const std::size_t limit =
             (length < 0 || length == kWholeText) ? SIZE_MAX : static_cast<std::size_t>(length);
-        while (count < limit && text[count] != L'\0') ++count;
+        for (; count < limit && text[count] != L'\0'; ++count)
+            basicPlane = basicPlane && static_cast<char32_t>(text[count]) < 0x10000;
     }
-    Assign(reinterpret_cast<const char32_t*>(text), count);
+    char32_t* block = Prepare(count, basicPlane && count <= kInlineCapacity);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (block != nullptr) block[i] = static_cast<char32_t>(text[i]);
+        else units_[i] = static_cast<char16_t>(text[i]);
+    }
 }
 
 WideString::WideString(const char* text, int length)
@@ -57,18 +64,31 @@ WideString::WideString(const char* text, int length)
         const std::size_t limit = length < 0 ? SIZE_MAX : static_cast<std::size_t>(length);
         while (count < limit && text[count] != '\0') ++count;
     }
-    AssignBytes(text, count);
+    char32_t* block = Prepare(count, count <= kInlineCapacity);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (block != nullptr) block[i] = c;
+        else units_[i] = c;
+    }
 }
 
-WideString::WideString(const WideString& other) { Assign(other.Data(), other.length_); }
+WideString::WideString(const WideString& other)
+{
+    if (!other.OnHeap()) {
+        Prepare(0, true);
+        std::memcpy(static_cast<void*>(this), &other, sizeof *this);
+        return;
+    }
+    char32_t* block = Prepare(other.Length(), false);
+    std::memcpy(block, other.Heap(), other.Length() * sizeof(char32_t));
+}
 
 WideString& WideString::operator=(const WideString& other)
 {
     if (this != &other) {
         WideString copy(other);
         Free();
-        length_ = copy.length_;
-        std::memcpy(chars_, copy.chars_, sizeof chars_);
+        std::memcpy(static_cast<void*>(this), &copy, sizeof *this);
         copy.length_ = 0;  // the block, if any, now belongs to this string
     }
     return *this;
@@ -76,64 +96,53 @@ WideString& WideString::operator=(const WideString& other)
 
 WideString::~WideString() { Free(); }
 
-char32_t* WideString::Heap() const noexcept
+const char32_t* WideString::Heap() const noexcept
 {
-    char32_t* block;
-    std::memcpy(&block, chars_, sizeof block);
+    const char32_t* block;
+    std::memcpy(&block, units_, sizeof block);
     return block;
 }
 
-const char32_t* WideString::Data() const noexcept
+char32_t* WideString::Prepare(std::size_t count, bool fitsInside)
 {
-    return length_ < kInlineCapacity ? chars_ : Heap();
+    if (gCopies.Next()) throw std::bad_alloc();
+    if (count > kLengthMask) throw std::length_error("WideString too long");
+    length_ = static_cast<std::uint32_t>(count);
+    if (fitsInside) return nullptr;
+    auto* block = static_cast<char32_t*>(
+        D2Oraziv::RTLCompatibleNewDelegate(count == 0 ? 1 : count * sizeof(char32_t)));
+    std::memcpy(units_, &block, sizeof block);
+    length_ |= kOnHeap;
+    return block;
 }
 
 void WideString::Free() noexcept
 {
-    if (length_ >= kInlineCapacity) D2Oraziv::RTLCompatibleDeleteDelegate(Heap());
+    if (OnHeap()) D2Oraziv::RTLCompatibleDeleteDelegate(const_cast<char32_t*>(Heap()));
     length_ = 0;
 }
 
-char32_t* WideString::Prepare(std::size_t count)
+std::u32string WideString::ToUTF32() const
 {
-    if (gCopies.Next()) throw std::bad_alloc();
-    if (count > UINT32_MAX - 1) throw std::length_error("WideString too long");
-    char32_t* target = chars_;
-    if (count >= kInlineCapacity) {
-        target = static_cast<char32_t*>(
-            D2Oraziv::RTLCompatibleNewDelegate((count + 1) * sizeof(char32_t)));
-        std::memcpy(chars_, &target, sizeof target);
-    }
-    target[count] = U'\0';
-    length_ = static_cast<std::uint32_t>(count);
-    return target;
-}
-
-void WideString::Assign(const char32_t* chars, std::size_t count)
-{
-    char32_t* target = Prepare(count);
-    if (count != 0) std::memcpy(target, chars, count * sizeof(char32_t));
-}
-
-void WideString::AssignBytes(const char* bytes, std::size_t count)
-{
-    char32_t* target = Prepare(count);
-    for (std::size_t i = 0; i < count; ++i)
-        target[i] = static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+    std::u32string out;
+    out.reserve(Length());
+    for (std::size_t i = 0; i < Length(); ++i) out += At(i);
+    return out;
 }
 
 std::string WideString::ToUTF8() const
 {
     std::string out;
-    const char32_t* chars = Data();
-    for (std::size_t i = 0; i < length_; ++i) AppendUTF8(out, chars[i]);
+    for (std::size_t i = 0; i < Length(); ++i) AppendUTF8(out, At(i));
     return out;
 }
 
 bool operator==(const WideString& a, const WideString& b) noexcept
 {
-    return a.length_ == b.length_ &&
-           std::memcmp(a.Data(), b.Data(), a.length_ * sizeof(char32_t)) == 0;
+    if (a.Length() != b.Length()) return false;
+    for (std::size_t i = 0; i < a.Length(); ++i)
+        if (a.At(i) != b.At(i)) return false;
+    return true;
 }
 
 namespace host::testing {

@@ -1,4 +1,6 @@
-// The host's wide string: UTF-32 characters, short texts kept inline.
+// The host's wide string. Texts of up to 14 characters of the Basic Multilingual Plane live
+// inside the object (32 bytes); longer texts, or texts with other characters, take a block of
+// UTF-32 from the host allocator.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -6,9 +8,7 @@
 
 class WideString {
 public:
-    // Texts shorter than this live inside the object; longer ones take a block from the host
-    // allocator.
-    static constexpr std::size_t kInlineCapacity = 15;
+    static constexpr std::size_t kInlineCapacity = 14;
 
     WideString() noexcept;
     // Wide (UTF-32) text: at most `length` characters, stopping at the first NUL;
@@ -21,24 +21,29 @@ public:
     WideString& operator=(const WideString& other);
     ~WideString();
 
-    std::size_t Length() const noexcept { return length_; }
-    char32_t At(std::size_t index) const noexcept { return Data()[index]; }
-    const char32_t* Data() const noexcept;
+    std::size_t Length() const noexcept { return length_ & kLengthMask; }
+    char32_t At(std::size_t index) const noexcept
+    {
+        return OnHeap() ? Heap()[index] : static_cast<char32_t>(units_[index]);
+    }
 
+    std::u32string ToUTF32() const;
     // UTF-8 form, for programs that print or compare strings.
     std::string ToUTF8() const;
 
     friend bool operator==(const WideString& a, const WideString& b) noexcept;
 
 private:
-    // Counts the copy, sets the length and gives room for count characters and a NUL.
-    char32_t* Prepare(std::size_t count);
-    void Assign(const char32_t* chars, std::size_t count);
-    void AssignBytes(const char* bytes, std::size_t count);
-    char32_t* Heap() const noexcept;
+    static constexpr std::uint32_t kOnHeap = 0x80000000u;
+    static constexpr std::uint32_t kLengthMask = 0x7FFFFFFFu;
+
+    bool OnHeap() const noexcept { return (length_ & kOnHeap) != 0; }
+    const char32_t* Heap() const noexcept;
+    // Counts the copy; for a text that cannot live inside, takes its block.
+    char32_t* Prepare(std::size_t count, bool fitsInside);
     void Free() noexcept;
 
-    std::uint32_t length_ = 0;
-    // Inline characters plus a NUL; a long text stores its block pointer at the front.
-    char32_t chars_[kInlineCapacity] = {};
+    std::uint32_t length_ = 0;  // characters, and kOnHeap when they are in a block
+    // The characters when inside; the block's address otherwise.
+    char16_t units_[kInlineCapacity] = {};
 };
