@@ -102,6 +102,28 @@ TEST(DataFile, RefusesFilesNamedForNoRoutine)
     }
 }
 
+TEST(DataFile, RoutinesRunWithoutAGapFromTheFirst)
+{
+    EXPECT_NO_THROW(CheckNoGap({}, {}));
+    EXPECT_NO_THROW(CheckNoGap({0x4E00, 0x4E64, 0x4EC8}, {"a", "b", "c"}));
+    const struct {
+        std::vector<std::uint32_t> firsts;
+        std::string error;
+    } cases[] = {
+        {{0x4E64}, "a:1: the routine of U+4E00 is missing"},
+        {{0x4E00, 0x4EC8}, "b:1: the routine of U+4E64 is missing"},
+        {{0x4E00, 0x4E00}, "b:1: the routine of U+4E64 is missing"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CheckNoGap(c.firsts, {"a", "b"});
+            ADD_FAILURE() << c.error;
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.message.rfind(c.error, 0), 0u) << error.message;
+        }
+    }
+}
+
 TEST(DataFile, RoutinesCoverTheTableInHundreds)
 {
     EXPECT_EQ(RoutineRows(0x4E00), 100u);

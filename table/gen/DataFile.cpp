@@ -209,6 +209,17 @@ RoutineData ReadDataFile(const std::string& path)
     return ParseDataFile(path, contents.str());
 }
 
+void CheckNoGap(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
+{
+    std::uint32_t expected = kTableFirst;
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        if (firsts[i] != expected)
+            throw DataError{paths[i] + ":1: the routine of U+" + Hex4(expected) +
+                            " is missing before it; the table is filled without gaps"};
+        expected += RoutineRows(expected);
+    }
+}
+
 std::string FormatRow(const Row& row)
 {
     std::string line = "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) +

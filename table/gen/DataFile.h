@@ -39,6 +39,11 @@ std::uint32_t RoutineRows(std::uint32_t first);
 RoutineData ParseDataFile(const std::string& path, const std::string& text);
 RoutineData ReadDataFile(const std::string& path);
 
+// The routines present must run without a gap from U+4E00: the table is filled in order, so a
+// missing routine would move every later row to another code point's place. `firsts` in
+// ascending order, `paths` beside them. Throws DataError naming the first routine after a gap.
+void CheckNoGap(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths);
+
 // Four upper-case hexadecimal digits.
 std::string Hex4(std::uint32_t value);
 

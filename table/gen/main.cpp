@@ -141,7 +141,12 @@ int Generate(const std::string& outDir, const std::vector<std::string>& files)
                        RoutineSource(path, data));
     }
     std::vector<std::uint32_t> firsts;
-    for (const auto& entry : routines) firsts.push_back(entry.first);
+    std::vector<std::string> paths;
+    for (const auto& [first, path] : routines) {
+        firsts.push_back(first);
+        paths.push_back(path);
+    }
+    CheckNoGap(firsts, paths);
     WriteIfChanged(outDir + "/FillAllReadings.cpp", CallListSource(firsts));
     return 0;
 }
