@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Figures.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -55,13 +56,8 @@ TEST(Block4E00, LongZhuyinOnlyInTheTwoSyllableRows)
     EXPECT_EQ(longer, (Cells{0x5159, 0x515D, 0x5161}));
 }
 
-struct RowCase {
-    std::uint32_t codePoint;
-    RowCells cells;
-};
-
 // The first row of every routine, and the rows the block singles out.
-const RowCase kRows[] = {
+const std::vector<RowCase> kRows = {
     {0x4E00, {"yī", "Yī", "YĪ", "ㄧ", "1", "YI1,01;"}},
     {0x4E64, {"xià", "Xià", "XIÀ", "ㄒㄧㄚˋ", "4", "XIA4,04;"}},
     {0x4EC8, {"bā", "Bā", "BĀ", "ㄅㄚ", "4", "BA1,04;"}},
@@ -90,16 +86,7 @@ const RowCase kRows[] = {
 
 TEST(Block4E00, RowsAsGiven)
 {
-    for (const RowCase& c : kRows) {
-        SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << c.codePoint);
-        const RowCells& row = Row(c.codePoint);
-        EXPECT_EQ(row.pinyin, c.cells.pinyin);
-        EXPECT_EQ(row.capitalized, c.cells.capitalized);
-        EXPECT_EQ(row.upper, c.cells.upper);
-        EXPECT_EQ(row.zhuyin, c.cells.zhuyin);
-        EXPECT_EQ(row.strokes, c.cells.strokes);
-        EXPECT_EQ(row.key, c.cells.key);
-    }
+    ExpectRows(kRows);
 }
 
 // Rows whose Zhuyin is of another tone, another syllable or two syllables, counted by kind.

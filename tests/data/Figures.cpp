@@ -90,6 +90,36 @@ std::string WithoutToneSigns(const std::string& zhuyin)
     return tablegen::EncodeUtf8(letters);
 }
 
+std::size_t ZhuyinSyllables(const std::string& zhuyin)
+{
+    // 0 initial, 1 medial, 2 final, 3 tone sign; a letter that cannot follow the one before it
+    // within a syllable begins the next syllable
+    const auto rank = [](char32_t c) {
+        if (c == U'\u02CA' || c == U'\u02C7' || c == U'\u02CB') return 3;
+        if (c == U'\u3127' || c == U'\u3128' || c == U'\u3129') return 1;
+        if (c >= U'\u311A' && c <= U'\u3126') return 2;
+        return 0;
+    };
+    std::size_t syllables = 0;
+    char32_t previous = 0;
+    for (const char32_t c : Decode(zhuyin)) {
+        if (c == U'\u00B7' || c == U'.') continue;
+        const bool hm = previous == U'\u310F' && c == U'\u3107';
+        if (rank(c) != 3 && (previous == 0 || (rank(c) <= rank(previous) && !hm))) ++syllables;
+        previous = c;
+    }
+    return syllables;
+}
+
+ZhuyinDeparture DepartureOf(const RowCells& row)
+{
+    if (row.pinyin == "none" || row.zhuyin == RuleZhuyin(row.pinyin)) return ZhuyinDeparture::None;
+    if (ZhuyinSyllables(row.zhuyin) > 1) return ZhuyinDeparture::SeveralSyllables;
+    if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(RuleZhuyin(row.pinyin)))
+        return ZhuyinDeparture::OtherTone;
+    return ZhuyinDeparture::OtherSyllable;
+}
+
 RowKind KindOf(const RowCells& row)
 {
     if (row.pinyin == "none") return RowKind::Placeholder;
@@ -105,6 +135,7 @@ int BlockFigures::DistinctPinyinWithoutPlaceholder() const
 BlockFigures Compute(std::uint32_t first, std::uint32_t last)
 {
     BlockFigures f;
+    std::map<std::vector<std::string>, std::vector<std::uint32_t>> byCells;
     for (std::uint32_t c = first; c <= last; ++c) {
         const RowCells& row = Row(c);
         const std::u32string pinyin = Decode(row.pinyin);
@@ -119,6 +150,9 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         }
         f.pinyin.insert(row.pinyin);
         if (row.pinyin != "none") f.syllables.insert(Syllable(row.pinyin));
+        f.zhuyinValues.insert(row.zhuyin);
+        f.keys.insert(row.key);
+        ++f.pinyinLengths[pinyin.size()];
         ++f.strokes[std::atoi(row.strokes.c_str())];
         const std::size_t pinyinLength = pinyin.size();
         const std::size_t zhuyinLength = zhuyin.size();
@@ -138,17 +172,25 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
             row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
             f.derivedDepartures.push_back(c);
         ++f.zhuyinTones[ZhuyinTone(zhuyin)];
-        if (row.pinyin != "none" && row.zhuyin != RuleZhuyin(row.pinyin)) {
-            if (zhuyin.size() >= 5)
-                ++f.zhuyinSeveralSyllables;
-            else if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(RuleZhuyin(row.pinyin)))
-                ++f.zhuyinOtherTone;
-            else
-                ++f.zhuyinOtherSyllable;
+        switch (DepartureOf(row)) {
+        case ZhuyinDeparture::None: break;
+        case ZhuyinDeparture::OtherTone: ++f.zhuyinOtherTone; f.otherToneRows.push_back(c); break;
+        case ZhuyinDeparture::OtherSyllable:
+            ++f.zhuyinOtherSyllable;
+            f.otherSyllableRows.push_back(c);
+            break;
+        case ZhuyinDeparture::SeveralSyllables:
+            ++f.zhuyinSeveralSyllables;
+            f.severalSyllableRows.push_back(c);
+            break;
         }
+        byCells[{row.pinyin, row.capitalized, row.upper, row.zhuyin, row.strokes, row.key}].push_back(c);
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
             f.nonBopomofo.push_back(c);
     }
+    for (const auto& group : byCells)
+        if (group.second.size() > 1) f.identicalRows.push_back(group.second);
+    std::sort(f.identicalRows.begin(), f.identicalRows.end());
     return f;
 }
 

@@ -30,12 +30,23 @@ std::string RuleKey(const std::string& pinyin, const std::string& strokes);
 std::size_t Characters(const std::string& utf8);  // length in code points
 std::string WithoutToneSigns(const std::string& zhuyin);  // Bopomofo letters alone
 
+// How many syllables a Bopomofo cell spells. A syllable is an initial, a medial (ㄧ ㄨ ㄩ) and a
+// final, each optional, with at most one tone sign after it; "ㄏㄇ" (hm) is one syllable.
+std::size_t ZhuyinSyllables(const std::string& zhuyin);
+
+// How a row's Zhuyin departs from the one the rule gives for its Pinyin (placeholders never do):
+// the rule's letters with another tone notation, another single syllable, or several syllables.
+enum class ZhuyinDeparture { None, OtherTone, OtherSyllable, SeveralSyllables };
+ZhuyinDeparture DepartureOf(const RowCells& row);
+
 struct BlockFigures {
     int rows = 0;
     std::map<int, int> tones;  // tone (5 = no mark) -> rows, placeholder rows included
     int ordinary = 0, neutralTone = 0, placeholder = 0, ownZhuyin = 0;
     std::set<std::string> pinyin;     // distinct values, "none" included when it occurs
     std::set<std::string> syllables;  // distinct syllables, "none" excluded
+    std::set<std::string> zhuyinValues, keys;  // distinct Zhuyin and ReadingKey cells
+    std::map<std::size_t, int> pinyinLengths;  // Pinyin length in characters -> rows
     std::map<int, int> strokes;       // stroke count -> rows
     std::size_t pinyinMinLength = 0, pinyinMaxLength = 0;
     std::size_t zhuyinMinLength = 0, zhuyinMaxLength = 0;
@@ -46,10 +57,11 @@ struct BlockFigures {
     std::vector<std::uint32_t> derivedDepartures;
     // Zhuyin rows by their tone notation: "" (no sign), "ˊ", "ˇ", "ˋ", "·", "." (placeholder)
     std::map<std::string, int> zhuyinTones;
-    // Zhuyin cells that are not the rule's (placeholders aside), by what they hold: the rule's
-    // letters with another tone notation, another single syllable, or several syllables (five
-    // characters or more, longer than any one syllable with its sign)
+    // Zhuyin cells that are not the rule's (placeholders aside), by DepartureOf
     int zhuyinOtherTone = 0, zhuyinOtherSyllable = 0, zhuyinSeveralSyllables = 0;
+    std::vector<std::uint32_t> otherToneRows, otherSyllableRows, severalSyllableRows;
+    // groups of code points whose six cells are all equal, each group and the list ascending
+    std::vector<std::vector<std::uint32_t>> identicalRows;
     // rows whose Zhuyin holds anything but Bopomofo letters, tone signs and the leading marks
     std::vector<std::uint32_t> nonBopomofo;
 

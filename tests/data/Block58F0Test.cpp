@@ -1,0 +1,294 @@
+// The rows of U+58F0–U+5E67, checked against the figures of the block as the service answers them.
+#include <gtest/gtest.h>
+
+#include "data/Figures.h"
+#include "data/RowChecks.h"
+
+namespace rubytest {
+namespace {
+
+using Cells = std::vector<std::uint32_t>;
+using Tones = std::map<int, int>;
+using Strokes = std::map<int, int>;
+
+constexpr std::uint32_t kFirst = 0x58F0, kLast = 0x5E67;
+
+TEST(Block58F0, FiguresOfTheWholeBlock)
+{
+    const BlockFigures f = Compute(kFirst, kLast);
+    EXPECT_EQ(f.rows, 1400);
+    EXPECT_EQ(f.tones, (Tones{{1, 354}, {2, 399}, {3, 242}, {4, 403}, {5, 2}}))
+        << "only the placeholders are unmarked";
+    EXPECT_EQ(f.placeholders, (Cells{0x5C83, 0x5DEA}));
+    EXPECT_TRUE(f.neutralRows.empty());
+    EXPECT_EQ(f.ordinary, 1343);
+    EXPECT_EQ(f.ownZhuyin, 55);
+    EXPECT_EQ(f.zhuyinOtherSyllable, 32);
+    EXPECT_EQ(f.zhuyinOtherTone, 23);
+    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
+    EXPECT_EQ(f.leadingDotRows.size(), 13u);
+    EXPECT_EQ(f.zhuyinTones, (std::map<std::string, int>{
+                                 {"", 351}, {"ˊ", 395}, {"ˇ", 238}, {"ˋ", 401}, {"·", 13}, {".", 2}}));
+    EXPECT_EQ(f.umlautRows, (Cells{0x5973, 0x5A69, 0x5BFD, 0x5C61, 0x5C62, 0x5C65, 0x5D42}));
+    EXPECT_TRUE(f.ownKeyRows.empty());
+    EXPECT_TRUE(f.derivedDepartures.empty());
+    EXPECT_TRUE(f.nonBopomofo.empty());
+    // distinct values, the placeholder's counted
+    EXPECT_EQ(f.pinyin.size(), 623u);
+    EXPECT_EQ(f.zhuyinValues.size(), 634u);
+    EXPECT_EQ(f.strokes.size(), 23u) << "every stroke count from 2 to 24";
+    EXPECT_EQ(f.keys.size(), 1180u);
+    EXPECT_EQ(f.StrokeMin(), 2);
+    EXPECT_EQ(f.StrokeMax(), 24);
+    EXPECT_EQ(f.strokes.at(2), 1) << "U+5DDC alone";
+    int belowTen = 0;
+    for (const auto& [strokes, rows] : f.strokes)
+        if (strokes < 10) belowTen += rows;
+    EXPECT_EQ(belowTen, 561);
+    EXPECT_EQ(f.pinyinLengths.at(1), 12);
+    EXPECT_EQ(f.pinyinLengths.at(6), 7);
+    EXPECT_EQ(f.pinyinMinLength, 1u);
+    EXPECT_EQ(f.pinyinMaxLength, 6u);
+    EXPECT_EQ(f.zhuyinMinLength, 1u);
+    EXPECT_EQ(f.zhuyinMaxLength, 4u);
+}
+
+// What the block says of each of its routines.
+const std::vector<RoutineFigures> kRoutines = {
+    {0x58F0, Tones{{1, 26}, {2, 18}, {3, 16}, {4, 40}}, 3, 21, Cells{0x5902, 0x590A, 0x5915, 0x5927, 0x5928},
+     Cells{0x5914}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 1, 1, 0},
+    {0x5954, Tones{{1, 27}, {2, 18}, {3, 20}, {4, 35}}, 3, 23, Cells{0x5973}, Cells{0x5972}, Strokes{},
+     Cells{}, Cells{}, Cells{0x5973}, Cells{}, 0, 1, 0},
+    {0x59B8, Tones{{1, 33}, {2, 26}, {3, 16}, {4, 25}}, 7, 10, Cells{0x59C2, 0x59C9, 0x59CA, 0x59D2, 0x59D6},
+     Cells{}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 0, 3, 0},
+    {0x5A1C, Tones{}, 9, 12, Cells{0x5A1C, 0x5A2B, 0x5A30, 0x5A59},
+     Cells{0x5A63, 0x5A77, 0x5A78, 0x5A79, 0x5A7A, 0x5A7B, 0x5A7D, 0x5A7E, 0x5A7F}, Strokes{}, Cells{},
+     Cells{}, Cells{0x5A69}, Cells{0x5A72}, 1, 3, 0},
+    {0x5A80, Tones{{1, 30}, {2, 34}, {3, 11}, {4, 25}}, 11, 14, Cells{0x5A8C, 0x5A8E, 0x5A96, 0x5AA7, 0x5ACF},
+     Cells{0x5AD5, 0x5AD6, 0x5AD7, 0x5AD8, 0x5AD9, 0x5ADA, 0x5ADB, 0x5ADC, 0x5ADD, 0x5ADE, 0x5AE0, 0x5AE1,
+           0x5AE2, 0x5AE3},
+     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 0, 1, 0},
+    {0x5AE4, Tones{{1, 23}, {2, 32}, {3, 17}, {4, 28}}, 13, 21, Cells{0x5AEB, 0x5AEF, 0x5B05}, Cells{0x5B47},
+     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 0, 0, 0},
+    {0x5B48, Tones{{1, 24}, {2, 33}, {3, 20}, {4, 23}}, 3, 24, Cells{0x5B50, 0x5B51, 0x5B52, 0x5B53, 0x5B80},
+     Cells{0x5B4E}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x5B50, 0x5B67}, 2, 2, 0},
+    {0x5BAC, Tones{{1, 23}, {2, 21}, {3, 22}, {4, 34}}, 3, 21, Cells{0x5BF8, 0x5C0F}, Cells{0x5BF7},
+     Strokes{}, Cells{}, Cells{}, Cells{0x5BFD}, Cells{}, 0, 3, 0},
+    {0x5C10, Tones{{1, 24}, {2, 23}, {3, 25}, {4, 28}}, 3, 24, Cells{0x5C22, 0x5C38, 0x5C6E, 0x5C71},
+     Cells{0x5C6D}, Strokes{}, Cells{}, Cells{}, Cells{0x5C61, 0x5C62, 0x5C65}, Cells{}, 0, 2, 0},
+    {0x5C74, Tones{}, 5, 9, Cells{0x5C74, 0x5C75, 0x5C76, 0x5C77},
+     Cells{0x5CC6, 0x5CC7, 0x5CC8, 0x5CC9, 0x5CCA, 0x5CCB, 0x5CCC, 0x5CCD, 0x5CCE, 0x5CCF, 0x5CD0, 0x5CD1,
+           0x5CD2, 0x5CD3, 0x5CD4, 0x5CD5, 0x5CD6, 0x5CD7},
+     Strokes{}, Cells{0x5C83}, Cells{}, Cells{}, Cells{0x5CBC, 0x5CC5}, 3, 2, 0},
+    {0x5CD8, Tones{}, 9, 12, Cells{},
+     Cells{0x5D31, 0x5D32, 0x5D33, 0x5D34, 0x5D35, 0x5D36, 0x5D37, 0x5D38, 0x5D39, 0x5D3A, 0x5D3B},
+     Strokes{{9, 18}, {10, 29}, {11, 42}, {12, 11}}, Cells{}, Cells{}, Cells{}, Cells{}, 1, 2, 0},
+    {0x5D3C, Tones{}, 12, 15, Cells{}, Cells{}, Strokes{{12, 37}, {13, 23}, {14, 25}, {15, 15}}, Cells{},
+     Cells{}, Cells{0x5D42}, Cells{0x5D59, 0x5D5C, 0x5D75, 0x5D76}, 6, 5, 0},
+    {0x5DA0, Tones{{1, 27}, {2, 32}, {3, 16}, {4, 24}, {5, 1}}, 2, 24, Cells{0x5DDC}, Cells{0x5DD9},
+     Strokes{}, Cells{0x5DEA}, Cells{}, Cells{}, Cells{0x5DB6, 0x5DBF}, 4, 4, 0},
+    {0x5E04, Tones{{1, 24}, {2, 26}, {3, 9}, {4, 41}}, 5, 16, Cells{0x5E04, 0x5E05}, Cells{0x5E66, 0x5E67},
+     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x5E49, 0x5E65}, 5, 3, 0},
+};
+
+TEST(Block58F0, FiguresOfEachRoutine)
+{
+    ExpectRoutines(kRoutines);
+}
+
+// The first and last row of every routine, and the rows the block singles out.
+const std::vector<RowCase> kRows = {
+    {0x58F0, {"shēng", "Shēng", "SHĒNG", "ㄕㄥ", "7", "SHENG1,07;"}},
+    {0x5953, {"shē", "Shē", "SHĒ", "ㄓㄚ", "9", "SHE1,09;"}},
+    {0x5954, {"bēn", "Bēn", "BĒN", "ㄅㄣ", "8", "BEN1,08;"}},
+    {0x59B7, {"zhí", "Zhí", "ZHÍ", "ㄓˊ", "8", "ZHI2,08;"}},
+    {0x59B8, {"ē", "Ē", "Ē", "ㄜ", "8", "E1,08;"}},
+    {0x5A1B, {"yú", "Yú", "YÚ", "ㄩˊ", "10", "YU2,10;"}},
+    {0x5A1C, {"nà", "Nà", "NÀ", "ㄋㄚˋ", "9", "NA4,09;"}},
+    {0x5A7F, {"xù", "Xù", "XÙ", "ㄒㄩˋ", "12", "XU4,12;"}},
+    {0x5A80, {"yù", "Yù", "YÙ", "ㄩˋ", "12", "YU4,12;"}},
+    {0x5AE3, {"yān", "Yān", "YĀN", "ㄧㄢ", "14", "YAN1,14;"}},
+    {0x5AE4, {"jǐn", "Jǐn", "JǏN", "ㄐㄧㄣˇ", "14", "JIN3,14;"}},
+    {0x5B47, {"shuāng", "Shuāng", "SHUĀNG", "ㄕㄨㄤ", "21", "SHUANG1,21;"}},
+    {0x5B48, {"xié", "Xié", "XIÉ", "ㄒㄧㄝˊ", "21", "XIE2,21;"}},
+    {0x5BAB, {"gōng", "Gōng", "GŌNG", "ㄍㄨㄥ", "9", "GONG1,09;"}},
+    {0x5BAC, {"chéng", "Chéng", "CHÉNG", "ㄔㄥˊ", "9", "CHENG2,09;"}},
+    {0x5C0F, {"xiǎo", "Xiǎo", "XIǍO", "ㄒㄧㄠˇ", "3", "XIAO3,03;"}},
+    {0x5C10, {"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "4", "JIE2,04;"}},
+    {0x5C73, {"xiān", "Xiān", "XIĀN", "ㄒㄧㄢ", "5", "XIAN1,05;"}},
+    {0x5C74, {"lì", "Lì", "LÌ", "ㄌㄧˋ", "5", "LI4,05;"}},
+    {0x5CD7, {"wéi", "Wéi", "WÉI", "ㄨㄟˊ", "9", "WEI2,09;"}},
+    {0x5CD8, {"huán", "Huán", "HUÁN", "ㄏㄨㄢˊ", "9", "HUAN2,09;"}},
+    {0x5D3B, {"zhì", "Zhì", "ZHÌ", "ㄕˋ", "12", "ZHI4,12;"}},
+    {0x5D3C, {"shì", "Shì", "SHÌ", "ㄉㄧㄝˊ", "12", "SHI4,12;"}},
+    {0x5D9F, {"zūn", "Zūn", "ZŪN", "ㄗㄨㄣ", "15", "ZUN1,15;"}},
+    {0x5DA0, {"jiào", "Jiào", "JIÀO", "ㄑㄧㄠˊ", "15", "JIAO4,15;"}},
+    {0x5E03, {"bù", "Bù", "BÙ", "ㄅㄨˋ", "5", "BU4,05;"}},
+    {0x5E04, {"dīng", "Dīng", "DĪNG", "ㄉㄧㄥ", "5", "DING1,05;"}},
+    {0x5E67, {"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠ", "16", "QIAO1,16;"}},
+    {0x5C83, {"none", "None", "NONE", ".ㄋㄨㄥ", "6", "NONE5,06;"}},
+    {0x5973, {"nǚ", "Nǚ", "NǙ", "ㄋㄩˇ", "3", "NV3,03;"}},
+    {0x59F6, {"è", "È", "È", "ㄜˋ", "9", "E4,09;"}},
+    {0x5A3F, {"ē", "Ē", "Ē", "ㄜ", "10", "E1,10;"}},
+    {0x5A98, {"jiē", "Jiē", "JIĒ", "ㄐㄧㄝ", "12", "JIE1,12;"}},
+    {0x5BFD, {"lüè", "Lüè", "LÜÈ", "ㄌㄨㄛ", "7", "LVE4,07;"}},
+    {0x5C28, {"lóng", "Lóng", "LÓNG", "ㄇㄤˊ", "7", "LONG2,07;"}},
+    {0x5C70, {"nì", "Nì", "NÌ", "ㄐㄧˇ", "6", "NI4,06;"}},
+    {0x5C12, {"ěr", "Ěr", "ĚR", "ㄦˇ", "5", "ER3,05;"}},
+    {0x5C8B, {"è", "È", "È", "ㄜˋ", "6", "E4,06;"}},
+    {0x5CC9, {"é", "É", "É", "ㄜˊ", "9", "E2,09;"}},
+    {0x5D51, {"kě", "Kě", "KĚ", "ㄐㄧㄝˊ", "12", "KE3,12;"}},
+    {0x5D70, {"qīn", "Qīn", "QĪN", "ㄑㄧㄢˇ", "13", "QIN1,13;"}},
+    {0x5D7C, {"chǎn", "Chǎn", "CHǍN", "ㄧㄢˇ", "14", "CHAN3,14;"}},
+    {0x5D8F, {"pǐ", "Pǐ", "PǏ", "ㄆㄟˋ", "15", "PI3,15;"}},
+    {0x5D74, {"jǐ", "Jǐ", "JǏ", "ㄐㄧˊ", "13", "JI3,13;"}},
+    {0x5D78, {"zǒng", "Zǒng", "ZǑNG", "ㄗㄨㄥ", "14", "ZONG3,14;"}},
+    {0x5D59, {"kē", "Kē", "KĒ", "·ㄎㄜ", "12", "KE1,12;"}},
+    {0x5D5C, {"qí", "Qí", "QÍ", "·ㄑㄧ", "12", "QI2,12;"}},
+    {0x5D75, {"shí", "Shí", "SHÍ", "·ㄕ", "13", "SHI2,13;"}},
+    {0x5D76, {"ruò", "Ruò", "RUÒ", "·ㄖㄨㄛ", "13", "RUO4,13;"}},
+    {0x5D42, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "12", "LV4,12;"}},
+    {0x5D3F, {"è", "È", "È", "ㄜˋ", "12", "E4,12;"}},
+    {0x5D9A, {"liáo", "Liáo", "LIÁO", "ㄌㄧㄠˊ", "15", "LIAO2,15;"}},
+    {0x5DB2, {"guī", "Guī", "GUĪ", "ㄒㄧ", "18", "GUI1,18;"}},
+    {0x5DB7, {"yí", "Yí", "YÍ", "ㄋㄧˋ", "17", "YI2,17;"}},
+    {0x5DB6, {"wēi", "Wēi", "WĒI", "·ㄨㄟ", "16", "WEI1,16;"}},
+    {0x5DBF, {"rū", "Rū", "RŪ", "·ㄖㄨ", "17", "RU1,17;"}},
+    {0x5DEE, {"chà", "Chà", "CHÀ", "ㄔㄚ", "9", "CHA4,09;"}},
+    {0x5DFB, {"juàn", "Juàn", "JUÀN", "ㄐㄩㄢˇ", "9", "JUAN4,09;"}},
+    {0x5DB4, {"ào", "Ào", "ÀO", "ㄠˋ", "15", "AO4,15;"}},
+    {0x5E3A, {"qí", "Qí", "QÍ", "ㄐㄧˋ", "11", "QI2,11;"}},
+    {0x5E53, {"shān", "Shān", "SHĀN", "ㄑㄧㄠ", "14", "SHAN1,14;"}},
+    {0x5E62, {"chuáng", "Chuáng", "CHUÁNG", "ㄓㄨㄤˋ", "15", "CHUANG2,15;"}},
+    {0x5E16, {"tiè", "Tiè", "TIÈ", "ㄊㄧㄝˇ", "8", "TIE4,08;"}},
+    {0x5E23, {"juàn", "Juàn", "JUÀN", "ㄐㄩㄢˇ", "9", "JUAN4,09;"}},
+    {0x5E29, {"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠˋ", "10", "QIAO1,10;"}},
+    {0x5E49, {"dié", "Dié", "DIÉ", "·ㄉㄧㄝ", "12", "DIE2,12;"}},
+    {0x5E65, {"zhǎng", "Zhǎng", "ZHǍNG", "·ㄓㄤ", "15", "ZHANG3,15;"}},
+};
+
+TEST(Block58F0, RowsAsGiven)
+{
+    ExpectRows(kRows);
+}
+
+// Every row whose Zhuyin is not the one the rule gives, with that Zhuyin.
+const std::vector<Departure> kDepartures = {
+    {0x5904, ZhuyinDeparture::OtherTone, "ㄔㄨˋ"},        // chǔ
+    {0x5953, ZhuyinDeparture::OtherSyllable, "ㄓㄚ"},     // shē
+    {0x5964, ZhuyinDeparture::OtherSyllable, "ㄏㄚˇ"},    // pò
+    {0x59CF, ZhuyinDeparture::OtherSyllable, "ㄍㄢ"},     // mán
+    {0x59E5, ZhuyinDeparture::OtherSyllable, "ㄌㄠˇ"},    // mǔ
+    {0x5A12, ZhuyinDeparture::OtherSyllable, "ㄇㄟˊ"},    // wǔ
+    {0x5A2D, ZhuyinDeparture::OtherSyllable, "ㄞ"},       // xī
+    {0x5A4F, ZhuyinDeparture::OtherSyllable, "ㄈㄢˋ"},    // fù
+    {0x5A69, ZhuyinDeparture::OtherSyllable, "ㄢˋ"},      // nüè
+    {0x5A72, ZhuyinDeparture::OtherTone, "·ㄏㄨㄚ"},      // huā
+    {0x5AA0, ZhuyinDeparture::OtherSyllable, "ㄉㄨㄛˋ"},  // tuó
+    {0x5B50, ZhuyinDeparture::OtherTone, "·ㄗ"},          // zǐ
+    {0x5B56, ZhuyinDeparture::OtherSyllable, "ㄇㄚ"},     // zī
+    {0x5B67, ZhuyinDeparture::OtherTone, "·ㄧㄡ"},        // yòu
+    {0x5B8A, ZhuyinDeparture::OtherSyllable, "ㄐㄧㄚ"},   // tū
+    {0x5BB7, ZhuyinDeparture::OtherSyllable, "ㄘㄞˋ"},    // shěn
+    {0x5BFD, ZhuyinDeparture::OtherSyllable, "ㄌㄨㄛ"},   // lüè
+    {0x5C05, ZhuyinDeparture::OtherSyllable, "ㄎㄜˋ"},    // kēi
+    {0x5C28, ZhuyinDeparture::OtherSyllable, "ㄇㄤˊ"},    // lóng
+    {0x5C70, ZhuyinDeparture::OtherSyllable, "ㄐㄧˇ"},    // nì
+    {0x5CBC, ZhuyinDeparture::OtherTone, "·ㄆㄧㄥ"},      // píng
+    {0x5CBE, ZhuyinDeparture::OtherTone, "ㄓㄢˋ"},        // zhān
+    {0x5CC5, ZhuyinDeparture::OtherTone, "·ㄅㄧㄢ"},      // biàn
+    {0x5CC7, ZhuyinDeparture::OtherSyllable, "ㄅㄚ"},     // kè
+    {0x5CD2, ZhuyinDeparture::OtherSyllable, "ㄉㄨㄥˋ"},  // tóng
+    {0x5CE4, ZhuyinDeparture::OtherSyllable, "ㄑㄧㄠˊ"},  // jiào
+    {0x5D00, ZhuyinDeparture::OtherTone, "ㄌㄤˋ"},        // lǎng
+    {0x5D3B, ZhuyinDeparture::OtherSyllable, "ㄕˋ"},      // zhì
+    {0x5D3C, ZhuyinDeparture::OtherSyllable, "ㄉㄧㄝˊ"},  // shì
+    {0x5D51, ZhuyinDeparture::OtherSyllable, "ㄐㄧㄝˊ"},  // kě
+    {0x5D59, ZhuyinDeparture::OtherTone, "·ㄎㄜ"},        // kē
+    {0x5D5C, ZhuyinDeparture::OtherTone, "·ㄑㄧ"},        // qí
+    {0x5D70, ZhuyinDeparture::OtherSyllable, "ㄑㄧㄢˇ"},  // qīn
+    {0x5D74, ZhuyinDeparture::OtherTone, "ㄐㄧˊ"},        // jǐ
+    {0x5D75, ZhuyinDeparture::OtherTone, "·ㄕ"},          // shí
+    {0x5D76, ZhuyinDeparture::OtherTone, "·ㄖㄨㄛ"},      // ruò
+    {0x5D78, ZhuyinDeparture::OtherTone, "ㄗㄨㄥ"},       // zǒng
+    {0x5D7C, ZhuyinDeparture::OtherSyllable, "ㄧㄢˇ"},    // chǎn
+    {0x5D8F, ZhuyinDeparture::OtherSyllable, "ㄆㄟˋ"},    // pǐ
+    {0x5DA0, ZhuyinDeparture::OtherSyllable, "ㄑㄧㄠˊ"},  // jiào
+    {0x5DB2, ZhuyinDeparture::OtherSyllable, "ㄒㄧ"},     // guī
+    {0x5DB6, ZhuyinDeparture::OtherTone, "·ㄨㄟ"},        // wēi
+    {0x5DB7, ZhuyinDeparture::OtherSyllable, "ㄋㄧˋ"},    // yí
+    {0x5DBF, ZhuyinDeparture::OtherTone, "·ㄖㄨ"},        // rū
+    {0x5DC2, ZhuyinDeparture::OtherSyllable, "ㄒㄧ"},     // guī
+    {0x5DEE, ZhuyinDeparture::OtherTone, "ㄔㄚ"},         // chà
+    {0x5DFB, ZhuyinDeparture::OtherTone, "ㄐㄩㄢˇ"},      // juàn
+    {0x5E16, ZhuyinDeparture::OtherTone, "ㄊㄧㄝˇ"},      // tiè
+    {0x5E23, ZhuyinDeparture::OtherTone, "ㄐㄩㄢˇ"},      // juàn
+    {0x5E29, ZhuyinDeparture::OtherTone, "ㄑㄧㄠˋ"},      // qiāo
+    {0x5E3A, ZhuyinDeparture::OtherSyllable, "ㄐㄧˋ"},    // qí
+    {0x5E49, ZhuyinDeparture::OtherTone, "·ㄉㄧㄝ"},      // dié
+    {0x5E53, ZhuyinDeparture::OtherSyllable, "ㄑㄧㄠ"},   // shān
+    {0x5E62, ZhuyinDeparture::OtherSyllable, "ㄓㄨㄤˋ"},  // chuáng
+    {0x5E65, ZhuyinDeparture::OtherTone, "·ㄓㄤ"},        // zhǎng
+};
+
+TEST(Block58F0, ZhuyinDeparturesAsListed)
+{
+    ExpectDepartures(kFirst, kLast, kDepartures);
+}
+
+// Cells the block names by their table position.
+const std::vector<PositionCase> kPositions = {
+    {16800, "shēng"},       {17399, "SHE1,09;"},  {17400, "bēn"},        {17999, "ZHI2,08;"},
+    {18000, "ē"},           {18599, "YU2,10;"},   {18600, "nà"},         {18605, "NA4,09;"},
+    {19194, "xù"},          {19199, "XU4,12;"},   {19200, "yù"},         {19794, "yān"},
+    {19799, "YAN1,14;"},    {19800, "jǐn"},       {19805, "JIN3,14;"},   {20394, "shuāng"},
+    {20399, "SHUANG1,21;"}, {20400, "xié"},       {20405, "XIE2,21;"},   {20994, "gōng"},
+    {20999, "GONG1,09;"},   {21000, "chéng"},     {21005, "CHENG2,09;"}, {21594, "xiǎo"},
+    {21599, "XIAO3,03;"},   {21600, "jié"},       {21605, "JIE2,04;"},   {22194, "xiān"},
+    {22199, "XIAN1,05;"},   {22200, "lì"},        {22205, "LI4,05;"},    {22794, "wéi"},
+    {22799, "WEI2,09;"},    {22800, "huán"},      {22805, "HUAN2,09;"},  {23394, "zhì"},
+    {23399, "ZHI4,12;"},    {23400, "shì"},       {23994, "zūn"},        {23999, "ZUN1,15;"},
+    {24000, "jiào"},        {24005, "JIAO4,15;"}, {24444, "none"},       {24449, "NONE5,05;"},
+    {24594, "bù"},          {24599, "BU4,05;"},   {24600, "dīng"},       {24605, "DING1,05;"},
+    {25194, "qiāo"},        {25199, "QIAO1,16;"}, {25199, "QIAO1,16;"},  {25200, "chān"},
+};
+
+TEST(Block58F0, CellsAtNamedPositions)
+{
+    ExpectPositions(kPositions);
+}
+
+// The routines whose rows with six equal cells the block names in full.
+const struct {
+    std::uint32_t first;
+    std::vector<Cells> groups;
+} kIdenticalRows[] = {
+    {0x58F0, {Cells{0x58FD, 0x5900}, Cells{0x591A, 0x591B}, Cells{0x591F, 0x5920}}},
+    {0x59B8,
+     {Cells{0x59B8, 0x59BF}, Cells{0x59C9, 0x59CA}, Cells{0x59CD, 0x59D7}, Cells{0x59D5, 0x59FF},
+      Cells{0x59E3, 0x5A07}, Cells{0x59E6, 0x59E7}, Cells{0x5A15, 0x5A16}}},
+    {0x5C10,
+     {Cells{0x5C12, 0x5C13, 0x5C14}, Cells{0x5C19, 0x5C1A}, Cells{0x5C1F, 0x5C20}, Cells{0x5C2A, 0x5C2B},
+      Cells{0x5C32, 0x5C34}, Cells{0x5C36, 0x5C37}, Cells{0x5C46, 0x5C4A}}},
+    {0x5C74,
+     {Cells{0x5C76, 0x5C77}, Cells{0x5C7A, 0x5C82}, Cells{0x5C90, 0x5C93}, Cells{0x5C9D, 0x5C9E},
+      Cells{0x5CA7, 0x5CB9}, Cells{0x5CAB, 0x5CC0}, Cells{0x5CAD, 0x5CBA}}},
+    {0x5D3C,
+     {Cells{0x5D46, 0x5D47}, Cells{0x5D4E, 0x5D5B}, Cells{0x5D4F, 0x5D55}, Cells{0x5D52, 0x5D53},
+      Cells{0x5D6F, 0x5D73}, Cells{0x5D83, 0x5D84}, Cells{0x5D8B, 0x5D8C}, Cells{0x5D9A, 0x5D9B}}},
+    {0x5DA0,
+     {Cells{0x5DA1, 0x5DA5}, Cells{0x5DA2, 0x5DA4}, Cells{0x5DAA, 0x5DAB}, Cells{0x5DB2, 0x5DC2},
+      Cells{0x5DC3, 0x5DC4}, Cells{0x5DD6, 0x5DD7}, Cells{0x5DD8, 0x5DDA}, Cells{0x5DDB, 0x5DDD},
+      Cells{0x5DE2, 0x5DE3}, Cells{0x5DEC, 0x5DED}}},
+    {0x5E04, {Cells{0x5E19, 0x5E1C}, Cells{0x5E1F, 0x5E20}, Cells{0x5E55, 0x5E59}}},
+};
+
+TEST(Block58F0, RowsWithEqualCells)
+{
+    for (const auto& r : kIdenticalRows)
+        EXPECT_EQ(Compute(r.first, r.first + 99).identicalRows, r.groups) << std::hex << r.first;
+    EXPECT_EQ(Compute(0x5CD8, 0x5D3B).pinyin.size(), 79u) << "distinct Pinyin of FillReadings5CD8";
+}
+
+}  // namespace
+}  // namespace rubytest
