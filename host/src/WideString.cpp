@@ -50,11 +50,14 @@ WideString::WideString(const wchar_t* text, int length)
         for (; count < limit && text[count] != L'\0'; ++count)
             basicPlane = basicPlane && static_cast<char32_t>(text[count]) < 0x10000;
     }
-    char32_t* block = Prepare(count, basicPlane && count <= kInlineCapacity);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (block != nullptr) block[i] = static_cast<char32_t>(text[i]);
-        else units_[i] = static_cast<char16_t>(text[i]);
+    CountCopy();
+    if (basicPlane && count <= kInlineCapacity) {
+        length_ = static_cast<std::uint32_t>(count);
+        for (std::size_t i = 0; i < count; ++i) units_[i] = static_cast<char16_t>(text[i]);
+        return;
     }
+    char32_t* block = TakeBlock(count);
+    for (std::size_t i = 0; i < count; ++i) block[i] = static_cast<char32_t>(text[i]);
 }
 
 WideString::WideString(const char* text, int length)
@@ -64,22 +67,24 @@ WideString::WideString(const char* text, int length)
         const std::size_t limit = length < 0 ? SIZE_MAX : static_cast<std::size_t>(length);
         while (count < limit && text[count] != '\0') ++count;
     }
-    char32_t* block = Prepare(count, count <= kInlineCapacity);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (block != nullptr) block[i] = c;
-        else units_[i] = c;
+    CountCopy();
+    if (count <= kInlineCapacity) {
+        length_ = static_cast<std::uint32_t>(count);
+        for (std::size_t i = 0; i < count; ++i) units_[i] = static_cast<unsigned char>(text[i]);
+        return;
     }
+    char32_t* block = TakeBlock(count);
+    for (std::size_t i = 0; i < count; ++i) block[i] = static_cast<unsigned char>(text[i]);
 }
 
 WideString::WideString(const WideString& other)
 {
+    CountCopy();
     if (!other.OnHeap()) {
-        Prepare(0, true);
         std::memcpy(static_cast<void*>(this), &other, sizeof *this);
         return;
     }
-    char32_t* block = Prepare(other.Length(), false);
+    char32_t* block = TakeBlock(other.Length());
     std::memcpy(block, other.Heap(), other.Length() * sizeof(char32_t));
 }
 
@@ -103,16 +108,18 @@ const char32_t* WideString::Heap() const noexcept
     return block;
 }
 
-char32_t* WideString::Prepare(std::size_t count, bool fitsInside)
+void WideString::CountCopy()
 {
     if (gCopies.Next()) throw std::bad_alloc();
+}
+
+char32_t* WideString::TakeBlock(std::size_t count)
+{
     if (count > kLengthMask) throw std::length_error("WideString too long");
-    length_ = static_cast<std::uint32_t>(count);
-    if (fitsInside) return nullptr;
     auto* block = static_cast<char32_t*>(
         D2Oraziv::RTLCompatibleNewDelegate(count == 0 ? 1 : count * sizeof(char32_t)));
     std::memcpy(units_, &block, sizeof block);
-    length_ |= kOnHeap;
+    length_ = static_cast<std::uint32_t>(count) | kOnHeap;
     return block;
 }
 

@@ -39,8 +39,10 @@ private:
 
     bool OnHeap() const noexcept { return (length_ & kOnHeap) != 0; }
     const char32_t* Heap() const noexcept;
-    // Counts the copy; for a text that cannot live inside, takes its block.
-    char32_t* Prepare(std::size_t count, bool fitsInside);
+    // Counts one copy of characters into a string; throws when the copy switch says so.
+    static void CountCopy();
+    // Takes a block for `count` characters and records it with the length.
+    char32_t* TakeBlock(std::size_t count);
     void Free() noexcept;
 
     std::uint32_t length_ = 0;  // characters, and kOnHeap when they are in a block
