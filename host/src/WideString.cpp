@@ -13,6 +13,9 @@ namespace {
 // initial-exec: the host library is loaded with the program, and counting must stay cheap.
 thread_local host::detail::FaultCounter gCopies __attribute__((tls_model("initial-exec")));
 
+thread_local std::size_t gWideLiterals __attribute__((tls_model("initial-exec"))) = 0;
+thread_local std::size_t gNarrowLiterals __attribute__((tls_model("initial-exec"))) = 0;
+
 constexpr int kWholeText = 0x7FFFFFFF;
 
 void AppendUTF8(std::string& out, char32_t c)
@@ -51,6 +54,7 @@ WideString::WideString(const wchar_t* text, int length)
             basicPlane = basicPlane && static_cast<char32_t>(text[count]) < 0x10000;
     }
     CountCopy();
+    ++gWideLiterals;
     if (basicPlane && count <= kInlineCapacity) {
         length_ = static_cast<std::uint32_t>(count);
         for (std::size_t i = 0; i < count; ++i) units_[i] = static_cast<char16_t>(text[i]);
@@ -68,6 +72,7 @@ WideString::WideString(const char* text, int length)
         while (count < limit && text[count] != '\0') ++count;
     }
     CountCopy();
+    ++gNarrowLiterals;
     if (count <= kInlineCapacity) {
         length_ = static_cast<std::uint32_t>(count);
         for (std::size_t i = 0; i < count; ++i) units_[i] = static_cast<unsigned char>(text[i]);
@@ -155,4 +160,6 @@ bool operator==(const WideString& a, const WideString& b) noexcept
 namespace host::testing {
 std::size_t StringCopies() { return gCopies.Count(); }
 void FailStringCopyAt(std::size_t nth) { gCopies.FailAt(nth); }
+std::size_t WideLiteralStrings() { return gWideLiterals; }
+std::size_t NarrowLiteralStrings() { return gNarrowLiterals; }
 }  // namespace host::testing

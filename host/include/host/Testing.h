@@ -21,6 +21,10 @@ std::size_t StringCopies();
 // Makes the nth string copy from now (1 = the next) throw std::bad_alloc; 0 switches it off.
 void FailStringCopyAt(std::size_t nth);
 
+// Strings built from literals on the calling thread: wide (UTF-32) and 8-bit.
+std::size_t WideLiteralStrings();
+std::size_t NarrowLiteralStrings();
+
 // IDFile accounting and faults.
 std::size_t LiveFiles();
 std::size_t FileCopies();
