@@ -187,6 +187,11 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         byCells[{row.pinyin, row.capitalized, row.upper, row.zhuyin, row.strokes, row.key}].push_back(c);
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
             f.nonBopomofo.push_back(c);
+        for (const char32_t letter : pinyin)
+            if (letter > U'\x7F') f.markedLetters.insert(tablegen::EncodeUtf8(std::u32string(1, letter)));
+        for (const char32_t letter : zhuyin)
+            if (letter >= U'\u3105' && letter <= U'\u312F')
+                f.zhuyinLetters.insert(tablegen::EncodeUtf8(std::u32string(1, letter)));
     }
     for (const auto& group : byCells)
         if (group.second.size() > 1) f.identicalRows.push_back(group.second);

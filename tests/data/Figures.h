@@ -64,6 +64,8 @@ struct BlockFigures {
     std::vector<std::vector<std::uint32_t>> identicalRows;
     // rows whose Zhuyin holds anything but Bopomofo letters, tone signs and the leading marks
     std::vector<std::uint32_t> nonBopomofo;
+    std::set<std::string> markedLetters;  // Pinyin letters outside ASCII: tone letters and ü
+    std::set<std::string> zhuyinLetters;  // Bopomofo letters, without tone signs and marks
 
     int DistinctPinyinWithoutPlaceholder() const;
     int StrokeMin() const { return strokes.empty() ? 0 : strokes.begin()->first; }
