@@ -82,6 +82,20 @@ std::string RuleKey(const std::string& pinyin, const std::string& strokes)
 
 std::size_t Characters(const std::string& utf8) { return Decode(utf8).size(); }
 
+std::vector<std::string> Letters(const std::string& utf8)
+{
+    std::vector<std::string> letters;
+    for (const char32_t c : Decode(utf8))
+        letters.push_back(tablegen::EncodeUtf8(std::u32string(1, c)));
+    return letters;
+}
+
+std::ostream& operator<<(std::ostream& out, const RowCells& row)
+{
+    return out << row.pinyin << '\t' << row.capitalized << '\t' << row.upper << '\t' << row.zhuyin
+               << '\t' << row.strokes << '\t' << row.key;
+}
+
 std::string WithoutToneSigns(const std::string& zhuyin)
 {
     std::u32string letters;
@@ -90,11 +104,67 @@ std::string WithoutToneSigns(const std::string& zhuyin)
     return tablegen::EncodeUtf8(letters);
 }
 
+int ZhuyinSyllables(const std::string& zhuyin)
+{
+    // Place of a letter in a syllable: 0 initial, 1 medial, 2 final; -1 for anything else.
+    const auto place = [](char32_t c) {
+        if (c >= U'\u3105' && c <= U'\u3119') return 0;  // ㄅ to ㄙ
+        if (c >= U'\u3127' && c <= U'\u3129') return 1;  // ㄧ ㄨ ㄩ
+        if ((c >= U'\u311A' && c <= U'\u3126') || c == U'\u312B') return 2;  // ㄚ to ㄦ, ㄫ
+        return -1;
+    };
+    const std::u32string text = Decode(zhuyin);
+    int syllables = 0;
+    int last = -1;  // place of the last letter of the open syllable, -1 when none is open
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        const int at = place(c);
+        if (at < 0) {
+            last = -1;  // a tone sign closes the syllable, the dot opens the next
+            continue;
+        }
+        // the syllabic nasal hm is the one syllable of two initials
+        const bool nasalHm = c == U'\u3107' && i > 0 && text[i - 1] == U'\u310F' && last == 0 &&
+                             (i + 1 == text.size() || place(text[i + 1]) < 0);
+        if (last < 0 || (at <= last && !nasalHm)) ++syllables;
+        last = at;
+    }
+    return syllables;
+}
+
 RowKind KindOf(const RowCells& row)
 {
     if (row.pinyin == "none") return RowKind::Placeholder;
     if (ToneOf(row.pinyin) == 5) return RowKind::NeutralTone;
     return row.zhuyin == RuleZhuyin(row.pinyin) ? RowKind::Ordinary : RowKind::OwnZhuyin;
+}
+
+ZhuyinKind ZhuyinKindOf(const RowCells& row)
+{
+    const std::string rule = RuleZhuyin(row.pinyin);
+    if (row.zhuyin == rule) return ZhuyinKind::Rule;
+    const std::u32string zhuyin = Decode(row.zhuyin);
+    if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
+        return ZhuyinKind::NotBopomofo;
+    if (ZhuyinSyllables(row.zhuyin) >= 2) return ZhuyinKind::SeveralSyllables;
+    if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(rule)) return ZhuyinKind::OtherTone;
+    return ZhuyinKind::OtherSyllable;
+}
+
+std::vector<std::uint32_t> RowsWithZhuyin(ZhuyinKind kind, std::uint32_t first, std::uint32_t last)
+{
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t c = first; c <= last; ++c)
+        if (ZhuyinKindOf(Row(c)) == kind) rows.push_back(c);
+    return rows;
+}
+
+std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last)
+{
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t c = first; c <= last; ++c)
+        if (ZhuyinKindOf(Row(c)) != ZhuyinKind::Rule) rows.push_back(c);
+    return rows;
 }
 
 int BlockFigures::DistinctPinyinWithoutPlaceholder() const
@@ -122,10 +192,14 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         ++f.strokes[std::atoi(row.strokes.c_str())];
         const std::size_t pinyinLength = pinyin.size();
         const std::size_t zhuyinLength = zhuyin.size();
+        const std::size_t keyLength = row.key.size();
         if (f.rows == 1) {
             f.pinyinMinLength = f.pinyinMaxLength = pinyinLength;
             f.zhuyinMinLength = f.zhuyinMaxLength = zhuyinLength;
+            f.keyMinLength = f.keyMaxLength = keyLength;
         }
+        f.keyMinLength = std::min(f.keyMinLength, keyLength);
+        f.keyMaxLength = std::max(f.keyMaxLength, keyLength);
         f.pinyinMinLength = std::min(f.pinyinMinLength, pinyinLength);
         f.pinyinMaxLength = std::max(f.pinyinMaxLength, pinyinLength);
         f.zhuyinMinLength = std::min(f.zhuyinMinLength, zhuyinLength);
@@ -148,6 +222,7 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         }
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
             f.nonBopomofo.push_back(c);
+        if (ZhuyinSyllables(row.zhuyin) >= 2) f.severalSyllableRows.push_back(c);
     }
     return f;
 }
