@@ -14,8 +14,8 @@ using Tones = std::map<int, int>;
 using Strokes = std::map<int, int>;
 
 constexpr std::uint32_t kFirst = 0x63E0, kLast = 0x6957;
-constexpr ZhuyinDeparture kTone = ZhuyinDeparture::OtherTone;
-constexpr ZhuyinDeparture kSyllable = ZhuyinDeparture::OtherSyllable;
+constexpr ZhuyinKind kTone = ZhuyinKind::OtherTone;
+constexpr ZhuyinKind kSyllable = ZhuyinKind::OtherSyllable;
 
 TEST(Block63E0, FiguresOfTheWholeBlock)
 {

@@ -12,8 +12,8 @@ using Tones = std::map<int, int>;
 using Strokes = std::map<int, int>;
 
 constexpr std::uint32_t kFirst = 0x6958, kLast = 0x6ECF;
-constexpr ZhuyinDeparture kTone = ZhuyinDeparture::OtherTone;
-constexpr ZhuyinDeparture kSyllable = ZhuyinDeparture::OtherSyllable;
+constexpr ZhuyinKind kTone = ZhuyinKind::OtherTone;
+constexpr ZhuyinKind kSyllable = ZhuyinKind::OtherSyllable;
 
 TEST(Block6958, FiguresOfTheWholeBlock)
 {

@@ -82,6 +82,20 @@ std::string RuleKey(const std::string& pinyin, const std::string& strokes)
 
 std::size_t Characters(const std::string& utf8) { return Decode(utf8).size(); }
 
+std::vector<std::string> Letters(const std::string& utf8)
+{
+    std::vector<std::string> letters;
+    for (const char32_t c : Decode(utf8))
+        letters.push_back(tablegen::EncodeUtf8(std::u32string(1, c)));
+    return letters;
+}
+
+std::ostream& operator<<(std::ostream& out, const RowCells& row)
+{
+    return out << row.pinyin << '\t' << row.capitalized << '\t' << row.upper << '\t' << row.zhuyin
+               << '\t' << row.strokes << '\t' << row.key;
+}
+
 std::string WithoutToneSigns(const std::string& zhuyin)
 {
     std::u32string letters;
@@ -111,20 +125,39 @@ std::size_t ZhuyinSyllables(const std::string& zhuyin)
     return syllables;
 }
 
-ZhuyinDeparture DepartureOf(const RowCells& row)
-{
-    if (row.pinyin == "none" || row.zhuyin == RuleZhuyin(row.pinyin)) return ZhuyinDeparture::None;
-    if (ZhuyinSyllables(row.zhuyin) > 1) return ZhuyinDeparture::SeveralSyllables;
-    if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(RuleZhuyin(row.pinyin)))
-        return ZhuyinDeparture::OtherTone;
-    return ZhuyinDeparture::OtherSyllable;
-}
-
 RowKind KindOf(const RowCells& row)
 {
     if (row.pinyin == "none") return RowKind::Placeholder;
     if (ToneOf(row.pinyin) == 5) return RowKind::NeutralTone;
     return row.zhuyin == RuleZhuyin(row.pinyin) ? RowKind::Ordinary : RowKind::OwnZhuyin;
+}
+
+ZhuyinKind ZhuyinKindOf(const RowCells& row)
+{
+    const std::string rule = RuleZhuyin(row.pinyin);
+    if (row.zhuyin == rule) return ZhuyinKind::Rule;
+    const std::u32string zhuyin = Decode(row.zhuyin);
+    if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
+        return ZhuyinKind::NotBopomofo;
+    if (ZhuyinSyllables(row.zhuyin) >= 2) return ZhuyinKind::SeveralSyllables;
+    if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(rule)) return ZhuyinKind::OtherTone;
+    return ZhuyinKind::OtherSyllable;
+}
+
+std::vector<std::uint32_t> RowsWithZhuyin(ZhuyinKind kind, std::uint32_t first, std::uint32_t last)
+{
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t c = first; c <= last; ++c)
+        if (ZhuyinKindOf(Row(c)) == kind) rows.push_back(c);
+    return rows;
+}
+
+std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last)
+{
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t c = first; c <= last; ++c)
+        if (ZhuyinKindOf(Row(c)) != ZhuyinKind::Rule) rows.push_back(c);
+    return rows;
 }
 
 int BlockFigures::DistinctPinyinWithoutPlaceholder() const
@@ -156,10 +189,14 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         ++f.strokes[std::atoi(row.strokes.c_str())];
         const std::size_t pinyinLength = pinyin.size();
         const std::size_t zhuyinLength = zhuyin.size();
+        const std::size_t keyLength = row.key.size();
         if (f.rows == 1) {
             f.pinyinMinLength = f.pinyinMaxLength = pinyinLength;
             f.zhuyinMinLength = f.zhuyinMaxLength = zhuyinLength;
+            f.keyMinLength = f.keyMaxLength = keyLength;
         }
+        f.keyMinLength = std::min(f.keyMinLength, keyLength);
+        f.keyMaxLength = std::max(f.keyMaxLength, keyLength);
         f.pinyinMinLength = std::min(f.pinyinMinLength, pinyinLength);
         f.pinyinMaxLength = std::max(f.pinyinMaxLength, pinyinLength);
         f.zhuyinMinLength = std::min(f.zhuyinMinLength, zhuyinLength);
@@ -172,17 +209,18 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
             row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
             f.derivedDepartures.push_back(c);
         ++f.zhuyinTones[ZhuyinTone(zhuyin)];
-        switch (DepartureOf(row)) {
-        case ZhuyinDeparture::None: break;
-        case ZhuyinDeparture::OtherTone: ++f.zhuyinOtherTone; f.otherToneRows.push_back(c); break;
-        case ZhuyinDeparture::OtherSyllable:
+        switch (ZhuyinKindOf(row)) {
+        case ZhuyinKind::Rule: break;
+        case ZhuyinKind::OtherTone: ++f.zhuyinOtherTone; f.otherToneRows.push_back(c); break;
+        case ZhuyinKind::OtherSyllable:
             ++f.zhuyinOtherSyllable;
             f.otherSyllableRows.push_back(c);
             break;
-        case ZhuyinDeparture::SeveralSyllables:
+        case ZhuyinKind::SeveralSyllables:
             ++f.zhuyinSeveralSyllables;
             f.severalSyllableRows.push_back(c);
             break;
+        case ZhuyinKind::NotBopomofo: break;  // counted in nonBopomofo below
         }
         byCells[{row.pinyin, row.capitalized, row.upper, row.zhuyin, row.strokes, row.key}].push_back(c);
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,32 +13,44 @@ namespace rubytest {
 // The six answers for one code point, as UTF-8, in column order.
 struct RowCells {
     std::string pinyin, capitalized, upper, zhuyin, strokes, key;
+    bool operator==(const RowCells&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const RowCells& row);  // the six cells, tab-separated
 
 // The row the service answers for the code point (one service, built once for all checks).
 const RowCells& Row(std::uint32_t codePoint);
 
 // The cell at a position of the table: (code point − U+4E00) × 6 + column.
 const std::string& CellAt(std::uint32_t position);
+constexpr std::uint32_t PositionOf(std::uint32_t codePoint, std::uint32_t column = 0)
+{
+    return (codePoint - 0x4E00) * 6 + column;
+}
 
 enum class RowKind { Ordinary, NeutralTone, Placeholder, OwnZhuyin };
 RowKind KindOf(const RowCells& row);
+
+// How a row's Zhuyin stands to the one the rule gives for its Pinyin: the same (placeholder rows
+// with their fixed Zhuyin included), the rule's letters in another tone notation, one other
+// syllable, two syllables or more (by ZhuyinSyllables), or not Bopomofo at all.
+enum class ZhuyinKind { Rule, OtherTone, OtherSyllable, SeveralSyllables, NotBopomofo };
+ZhuyinKind ZhuyinKindOf(const RowCells& row);
+// The rows from first to last whose Zhuyin is of that kind.
+std::vector<std::uint32_t> RowsWithZhuyin(ZhuyinKind kind, std::uint32_t first, std::uint32_t last);
+// The rows from first to last whose Zhuyin is not the one the rule gives.
+std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last);
 
 int ToneOf(const std::string& pinyin);         // 1 to 4 by the mark, 5 without one
 std::string Syllable(const std::string& pinyin);  // without its tone mark, ü kept
 std::string RuleZhuyin(const std::string& pinyin);
 std::string RuleKey(const std::string& pinyin, const std::string& strokes);
 std::size_t Characters(const std::string& utf8);  // length in code points
+std::vector<std::string> Letters(const std::string& utf8);  // its characters, one string each
 std::string WithoutToneSigns(const std::string& zhuyin);  // Bopomofo letters alone
 
 // How many syllables a Bopomofo cell spells. A syllable is an initial, a medial (ㄧ ㄨ ㄩ) and a
 // final, each optional, with at most one tone sign after it; "ㄏㄇ" (hm) is one syllable.
 std::size_t ZhuyinSyllables(const std::string& zhuyin);
-
-// How a row's Zhuyin departs from the one the rule gives for its Pinyin (placeholders never do):
-// the rule's letters with another tone notation, another single syllable, or several syllables.
-enum class ZhuyinDeparture { None, OtherTone, OtherSyllable, SeveralSyllables };
-ZhuyinDeparture DepartureOf(const RowCells& row);
 
 struct BlockFigures {
     int rows = 0;
@@ -50,6 +63,7 @@ struct BlockFigures {
     std::map<int, int> strokes;       // stroke count -> rows
     std::size_t pinyinMinLength = 0, pinyinMaxLength = 0;
     std::size_t zhuyinMinLength = 0, zhuyinMaxLength = 0;
+    std::size_t keyMinLength = 0, keyMaxLength = 0;
     std::vector<std::uint32_t> placeholders, neutralRows, ownZhuyinRows, umlautRows;
     std::vector<std::uint32_t> leadingDotRows;  // Zhuyin beginning with the middle dot
     std::vector<std::uint32_t> ownKeyRows;      // key that is not the one the rule gives
@@ -57,7 +71,7 @@ struct BlockFigures {
     std::vector<std::uint32_t> derivedDepartures;
     // Zhuyin rows by their tone notation: "" (no sign), "ˊ", "ˇ", "ˋ", "·", "." (placeholder)
     std::map<std::string, int> zhuyinTones;
-    // Zhuyin cells that are not the rule's (placeholders aside), by DepartureOf
+    // Zhuyin cells that are not the rule's (placeholders aside), by ZhuyinKindOf
     int zhuyinOtherTone = 0, zhuyinOtherSyllable = 0, zhuyinSeveralSyllables = 0;
     std::vector<std::uint32_t> otherToneRows, otherSyllableRows, severalSyllableRows;
     // groups of code points whose six cells are all equal, each group and the list ascending

@@ -75,12 +75,12 @@ void ExpectDepartures(std::uint32_t first, std::uint32_t last, const std::vector
         SCOPED_TRACE(CodePoint(d.codePoint));
         const RowCells& row = Row(d.codePoint);
         EXPECT_EQ(row.zhuyin, d.zhuyin);
-        EXPECT_EQ(DepartureOf(row), d.kind);
+        EXPECT_EQ(ZhuyinKindOf(row), d.kind);
         listedRows.push_back(d.codePoint);
     }
     std::vector<std::uint32_t> departing;
     for (std::uint32_t c = first; c <= last; ++c)
-        if (DepartureOf(Row(c)) != ZhuyinDeparture::None) departing.push_back(c);
+        if (ZhuyinKindOf(Row(c)) != ZhuyinKind::Rule) departing.push_back(c);
     EXPECT_EQ(departing, listedRows);
 }
 

@@ -32,7 +32,7 @@ void ExpectRoutines(const std::vector<RoutineFigures>& routines);
 // A row whose Zhuyin is not the one the rule gives, with that Zhuyin.
 struct Departure {
     std::uint32_t codePoint;
-    ZhuyinDeparture kind;
+    ZhuyinKind kind;
     const char* zhuyin;
 };
 // Every listed row holds its Zhuyin and departs in the listed way, and no other row of

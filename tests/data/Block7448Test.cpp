@@ -1,0 +1,276 @@
+// The rows of U+7448–U+79BF, checked against the figures of the block as the service answers them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/Figures.h"
+#include "data/RoutineChecks.h"
+
+namespace rubytest {
+namespace {
+
+using Cells = std::vector<std::uint32_t>;
+
+constexpr std::uint32_t kFirst = 0x7448;
+constexpr std::uint32_t kLast = 0x79BF;
+
+TEST(Block7448, FiguresOfTheWholeBlock)
+{
+    const BlockFigures f = Compute(kFirst, kLast);
+    EXPECT_EQ(f.rows, 1400);
+    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 316}, {2, 373}, {3, 223}, {4, 479}, {5, 9}}));
+    EXPECT_EQ(f.placeholders, (Cells{0x74E7, 0x74F0, 0x74F1, 0x74F8, 0x74FC, 0x7505, 0x7553}));
+    EXPECT_EQ(f.neutralRows, (Cells{0x74F2, 0x7684}));
+    EXPECT_EQ(f.ownZhuyin, 24 + 28);
+    EXPECT_EQ(f.ordinary, 1400 - 7 - 2 - 52);
+    EXPECT_EQ(f.StrokeMin(), 4);
+    EXPECT_EQ(f.StrokeMax(), 30);
+    Cells fewest, most;
+    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
+        if (Row(c).strokes == "4") fewest.push_back(c);
+        if (Row(c).strokes == "30") most.push_back(c);
+    }
+    EXPECT_EQ(fewest, (Cells{0x74E6, 0x793B, 0x79B8}));
+    EXPECT_EQ(most, (Cells{0x7675}));
+    EXPECT_EQ(f.pinyinMinLength, 1u);
+    EXPECT_EQ(f.pinyinMaxLength, 6u);
+    EXPECT_EQ(f.zhuyinMinLength, 1u);
+    EXPECT_EQ(f.zhuyinMaxLength, 7u);
+    Cells longZhuyin;
+    for (std::uint32_t c = kFirst; c <= kLast; ++c)
+        if (Characters(Row(c).zhuyin) > 4) longZhuyin.push_back(c);
+    EXPECT_EQ(longZhuyin, (Cells{0x74F2})) << "every other Zhuyin has 1 to 4 characters";
+    EXPECT_EQ(f.leadingDotRows.size(), 20u);
+    Cells dotWithoutMark;
+    for (const std::uint32_t c : f.leadingDotRows)
+        if (ToneOf(Row(c).pinyin) == 5) dotWithoutMark.push_back(c);
+    EXPECT_EQ(dotWithoutMark, (Cells{0x7684}));
+    EXPECT_EQ(f.severalSyllableRows, (Cells{0x74F2}));
+    EXPECT_TRUE(f.nonBopomofo.empty());
+    EXPECT_TRUE(f.ownKeyRows.empty());
+    EXPECT_TRUE(f.derivedDepartures.empty());
+    EXPECT_EQ(f.keyMinLength, 6u);
+    EXPECT_EQ(f.keyMaxLength, 11u);
+}
+
+TEST(Block7448, MarkedLettersOfThePinyin)
+{
+    std::set<std::string> marked;
+    std::set<std::string> withUmlaut;
+    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
+        for (const std::string& letter : Letters(Row(c).pinyin))
+            if (letter.size() > 1) marked.insert(letter);
+        if (Row(c).pinyin.find("ü") != std::string::npos) withUmlaut.insert(Row(c).pinyin);
+    }
+    EXPECT_EQ(marked, (std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú",
+                                             "ǎ", "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò",
+                                             "ù", "ü"}));
+    EXPECT_EQ(withUmlaut, (std::set<std::string>{"lüè", "nüè"})) << "plain ü only in these";
+}
+
+struct RoutineCase {
+    std::uint32_t first;
+    RowCells firstRow, lastRow;
+    Cells irregular;  // placeholder, neutral-tone and own-Zhuyin rows
+};
+
+const RoutineCase kRoutines[] = {
+    {0x7448, {"róu", "Róu", "RÓU", "ㄖㄡˊ", "13", "ROU2,13;"},
+     {"dāng", "Dāng", "DĀNG", "ㄉㄤ", "17", "DANG1,17;"},
+     {0x7452, 0x7471, 0x7485, 0x74A4}},
+    {0x74AC, {"jiǎo", "Jiǎo", "JIǍO", "ㄐㄧㄠˇ", "17", "JIAO3,17;"},
+     {"bèng", "Bèng", "BÈNG", "ㄅㄥˋ", "16", "BENG4,16;"},
+     {0x74B4, 0x74E7, 0x74F0, 0x74F1, 0x74F2, 0x74F8, 0x74FC, 0x7505}},
+    {0x7510, {"lìn", "Lìn", "LÌN", "ㄌㄧㄣˋ", "16", "LIN4,16;"},
+     {"dié", "Dié", "DIÉ", "ㄉㄧㄝˊ", "12", "DIE2,12;"},
+     {0x752F, 0x753A, 0x7553, 0x755C, 0x755F, 0x7560, 0x7569}},
+    {0x7574, {"chóu", "Chóu", "CHÓU", "ㄔㄡˊ", "12", "CHOU2,12;"},
+     {"mèi", "Mèi", "MÈI", "ㄇㄟˋ", "12", "MEI4,12;"},
+     {}},
+    {0x75D8, {"dòu", "Dòu", "DÒU", "ㄉㄡˋ", "12", "DOU4,12;"},
+     {"lòu", "Lòu", "LÒU", "ㄌㄡˋ", "16", "LOU4,16;"},
+     {0x7608, 0x762A, 0x7635}},
+    {0x763C, {"mò", "Mò", "MÒ", "ㄇㄛˋ", "15", "MO4,15;"},
+     {"zé", "Zé", "ZÉ", "ㄗㄜˊ", "16", "ZE2,16;"},
+     {0x765F, 0x7666, 0x7680, 0x7684}},
+    {0x76A0, {"cuǐ", "Cuǐ", "CUǏ", "ㄘㄨㄟˇ", "16", "CUI3,16;"},
+     {"yún", "Yún", "YÚN", "ㄩㄣˊ", "9", "YUN2,09;"},
+     {0x76AA}},
+    {0x7704, {"miǎn", "Miǎn", "MIǍN", "ㄇㄧㄢˇ", "9", "MIAN3,09;"},
+     {"hūn", "Hūn", "HŪN", "ㄏㄨㄣ", "13", "HUN1,13;"},
+     {0x772D, 0x7740, 0x7744, 0x775D, 0x7762, 0x7765}},
+    {0x7768, {"nì", "Nì", "NÌ", "ㄋㄧˋ", "13", "NI4,13;"},
+     {"lěi", "Lěi", "LĚI", "·ㄌㄟ", "19", "LEI3,19;"},
+     {0x779C, 0x77C7, 0x77CB}},
+    {0x77CC, {"kuàng", "Kuàng", "KUÀNG", "ㄎㄨㄤˋ", "19", "KUANG4,19;"},
+     {"pīng", "Pīng", "PĪNG", "ㄆㄧㄥ", "10", "PING1,10;"},
+     {0x77DD, 0x7809, 0x781B, 0x782C}},
+    {0x7830, {"pēng", "Pēng", "PĒNG", "ㄆㄥ", "10", "PENG1,10;"},
+     {"duì", "Duì", "DUÌ", "ㄉㄨㄟˋ", "13", "DUI4,13;"},
+     {0x783D, 0x784A, 0x784C, 0x7853, 0x7858, 0x7859, 0x7874, 0x787E}},
+    {0x7894, {"wǔ", "Wǔ", "WǓ", "ㄨˇ", "13", "WU3,13;"},
+     {"lín", "Lín", "LÍN", "ㄌㄧㄣˊ", "17", "LIN2,17;"},
+     {0x78A1, 0x78A8, 0x78B7, 0x78EE}},
+    {0x78F8, {"dìng", "Dìng", "DÌNG", "ㄉㄧㄥˋ", "17", "DING4,17;"},
+     {"qū", "Qū", "QŪ", "ㄑㄩ", "9", "QU1,09;"},
+     {0x7902, 0x7916, 0x7922, 0x7947}},
+    {0x795C, {"hù", "Hù", "HÙ", "ㄏㄨˋ", "9", "HU4,09;"},
+     {"tū", "Tū", "TŪ", "ㄊㄨ", "7", "TU1,07;"},
+     {0x7981, 0x7994, 0x79A2, 0x79A3, 0x79AA}},
+};
+
+TEST(Block7448, FirstAndLastRowsAndIrregularRowsOfEachRoutine)
+{
+    for (const RoutineCase& r : kRoutines) {
+        ExpectRoutineEnds(r.first, r.firstRow, r.lastRow);
+        Cells irregular;
+        for (std::uint32_t c = r.first; c <= r.first + 99; ++c)
+            if (KindOf(Row(c)) != RowKind::Ordinary) irregular.push_back(c);
+        EXPECT_EQ(irregular, r.irregular);
+    }
+}
+
+// Every row that is not an ordinary row, as the block lists it.
+const std::pair<std::uint32_t, RowCells> kIrregularRows[] = {
+    {0x7452, {"chàng", "Chàng", "CHÀNG", "ㄧㄤˊ", "13", "CHANG4,13;"}},
+    {0x7471, {"tiàn", "Tiàn", "TIÀN", "ㄊㄧㄢˇ", "14", "TIAN4,14;"}},
+    {0x7485, {"zǎo", "Zǎo", "ZǍO", "ㄙㄨㄛˇ", "15", "ZAO3,15;"}},
+    {0x74A4, {"huì", "Huì", "HUÌ", "·ㄏㄨㄟ", "16", "HUI4,16;"}},
+    {0x74B4, {"chǔ", "Chǔ", "CHǓ", "·ㄔㄨ", "17", "CHU3,17;"}},
+    {0x74E7, {"none", "None", "NONE", ".ㄋㄨㄥ", "6", "NONE5,06;"}},
+    {0x74F0, {"none", "None", "NONE", ".ㄋㄨㄥ", "8", "NONE5,08;"}},
+    {0x74F1, {"none", "None", "NONE", ".ㄋㄨㄥ", "8", "NONE5,08;"}},
+    {0x74F2, {"wa", "Wa", "WA", "ㄊㄨㄣˊㄨㄚˇ", "8", "WA5,08;"}},
+    {0x74F8, {"none", "None", "NONE", ".ㄋㄨㄥ", "10", "NONE5,10;"}},
+    {0x74FC, {"none", "None", "NONE", ".ㄋㄨㄥ", "11", "NONE5,11;"}},
+    {0x7505, {"none", "None", "NONE", ".ㄋㄨㄥ", "13", "NONE5,13;"}},
+    {0x752F, {"níng", "Níng", "NÍNG", "ㄋㄧㄥˋ", "12", "NING2,12;"}},
+    {0x753A, {"tǐng", "Tǐng", "TǏNG", "ㄉㄧㄥ", "7", "TING3,07;"}},
+    {0x7553, {"none", "None", "NONE", ".ㄋㄨㄥ", "9", "NONE5,09;"}},
+    {0x755C, {"xù", "Xù", "XÙ", "ㄔㄨˋ", "10", "XU4,10;"}},
+    {0x755F, {"cè", "Cè", "CÈ", "ㄐㄧ", "10", "CE4,10;"}},
+    {0x7560, {"zāi", "Zāi", "ZĀI", "ㄊㄧㄢˊ", "10", "ZAI1,10;"}},
+    {0x7569, {"yī", "Yī", "YĪ", "·ㄧ", "11", "YI1,11;"}},
+    {0x7608, {"zhì", "Zhì", "ZHÌ", "ㄔˋ", "14", "ZHI4,14;"}},
+    {0x762A, {"biē", "Biē", "BIĒ", "ㄅㄧㄝˇ", "15", "BIE1,15;"}},
+    {0x7635, {"zhài", "Zhài", "ZHÀI", "·ㄓㄞ", "16", "ZHAI4,16;"}},
+    {0x765F, {"biē", "Biē", "BIĒ", "ㄅㄧㄝˇ", "19", "BIE1,19;"}},
+    {0x7666, {"mèng", "Mèng", "MÈNG", "ㄇㄛˋ", "20", "MENG4,20;"}},
+    {0x7680, {"jí", "Jí", "JÍ", "ㄅㄧ", "7", "JI2,07;"}},
+    {0x7684, {"de", "De", "DE", "·ㄉㄜ", "8", "DE5,08;"}},
+    {0x76AA, {"lì", "Lì", "LÌ", "ㄅㄛ", "20", "LI4,20;"}},
+    {0x772D, {"guì", "Guì", "GUÌ", "ㄙㄨㄟ", "11", "GUI4,11;"}},
+    {0x7740, {"zhuó", "Zhuó", "ZHUÓ", "·ㄓㄜ", "11", "ZHUO2,11;"}},
+    {0x7744, {"qiáo", "Qiáo", "QIÁO", "ㄕㄠˋ", "12", "QIAO2,12;"}},
+    {0x775D, {"lí", "Lí", "LÍ", "·ㄌㄧ", "13", "LI2,13;"}},
+    {0x7762, {"huī", "Huī", "HUĪ", "ㄙㄨㄟ", "13", "HUI1,13;"}},
+    {0x7765, {"bì", "Bì", "BÌ", "ㄆㄧˋ", "13", "BI4,13;"}},
+    {0x779C, {"lóu", "Lóu", "LÓU", "ㄌㄡ", "16", "LOU2,16;"}},
+    {0x77C7, {"mēng", "Mēng", "MĒNG", "ㄇㄥˊ", "18", "MENG1,18;"}},
+    {0x77CB, {"lěi", "Lěi", "LĚI", "·ㄌㄟ", "19", "LEI3,19;"}},
+    {0x77DD, {"jīn", "Jīn", "JĪN", "ㄍㄨㄢ", "10", "JIN1,10;"}},
+    {0x7809, {"xū", "Xū", "XŪ", "ㄏㄨㄚ", "9", "XU1,09;"}},
+    {0x781B, {"jīn", "Jīn", "JĪN", "·ㄐㄧㄣ", "9", "JIN1,09;"}},
+    {0x782C, {"lì", "Lì", "LÌ", "ㄌㄚˊ", "10", "LI4,10;"}},
+    {0x783D, {"yòng", "Yòng", "YÒNG", "·ㄩㄥ", "10", "YONG4,10;"}},
+    {0x784A, {"wěi", "Wěi", "WĚI", "ㄏㄨㄟˋ", "11", "WEI3,11;"}},
+    {0x784C, {"luò", "Luò", "LUÒ", "ㄍㄜˋ", "11", "LUO4,11;"}},
+    {0x7853, {"lǎo", "Lǎo", "LǍO", "·ㄌㄠ", "11", "LAO3,11;"}},
+    {0x7858, {"qíng", "Qíng", "QÍNG", "·ㄑㄧㄥ", "11", "QING2,11;"}},
+    {0x7859, {"wéi", "Wéi", "WÉI", "ㄨㄟˋ", "11", "WEI2,11;"}},
+    {0x7874, {"huā", "Huā", "HUĀ", "·ㄏㄨㄚ", "12", "HUA1,12;"}},
+    {0x787E, {"zhuì", "Zhuì", "ZHUÌ", "ㄔㄨㄟˊ", "13", "ZHUI4,13;"}},
+    {0x78A1, {"zhóu", "Zhóu", "ZHÓU", "·ㄓㄡ", "14", "ZHOU2,14;"}},
+    {0x78A8, {"wěi", "Wěi", "WĚI", "ㄨㄟˋ", "14", "WEI3,14;"}},
+    {0x78B7, {"dùn", "Dùn", "DÙN", "·ㄉㄨㄣ", "14", "DUN4,14;"}},
+    {0x78EE, {"lún", "Lún", "LÚN", "·ㄌㄨㄣ", "16", "LUN2,16;"}},
+    {0x7902, {"xī", "Xī", "XĪ", "·ㄒㄧ", "17", "XI1,17;"}},
+    {0x7916, {"yù", "Yù", "YÙ", "·ㄩ", "18", "YU4,18;"}},
+    {0x7922, {"yǎng", "Yǎng", "YǍNG", "·ㄧㄤ", "19", "YANG3,19;"}},
+    {0x7947, {"zhǐ", "Zhǐ", "ZHǏ", "ㄑㄧˊ", "8", "ZHI3,08;"}},
+    {0x7981, {"jīn", "Jīn", "JĪN", "ㄐㄧㄣˋ", "13", "JIN1,13;"}},
+    {0x7994, {"tí", "Tí", "TÍ", "ㄓ", "13", "TI2,13;"}},
+    {0x79A2, {"tà", "Tà", "TÀ", "ㄊㄚ", "14", "TA4,14;"}},
+    {0x79A3, {"fù", "Fù", "FÙ", "·ㄈㄨ", "14", "FU4,14;"}},
+    {0x79AA, {"shàn", "Shàn", "SHÀN", "ㄔㄢˊ", "16", "SHAN4,16;"}},
+};
+
+TEST(Block7448, IrregularRowsAsListed)
+{
+    for (const auto& [codePoint, cells] : kIrregularRows)
+        EXPECT_EQ(Row(codePoint), cells) << std::hex << codePoint;
+}
+
+TEST(Block7448, ZhuyinDeparturesByKind)
+{
+    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherSyllable, kFirst, kLast),
+              (Cells{0x7452, 0x7485, 0x753A, 0x755C, 0x755F, 0x7560, 0x7608, 0x7666,
+                     0x7680, 0x76AA, 0x772D, 0x7740, 0x7744, 0x7762, 0x7765, 0x77DD,
+                     0x7809, 0x782C, 0x784A, 0x784C, 0x787E, 0x7947, 0x7994, 0x79AA}));
+    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherTone, kFirst, kLast),
+              (Cells{0x7471, 0x74A4, 0x74B4, 0x752F, 0x7569, 0x762A, 0x7635, 0x765F,
+                     0x775D, 0x779C, 0x77C7, 0x77CB, 0x781B, 0x783D, 0x7853, 0x7858,
+                     0x7859, 0x7874, 0x78A1, 0x78A8, 0x78B7, 0x78EE, 0x7902, 0x7916,
+                     0x7922, 0x7981, 0x79A2, 0x79A3}));
+    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::SeveralSyllables, kFirst, kLast), (Cells{0x74F2}));
+    EXPECT_TRUE(RowsWithZhuyin(ZhuyinKind::NotBopomofo, kFirst, kLast).empty());
+}
+
+// Stroke counts the block names where they do not rise with the code point.
+const std::pair<std::uint32_t, const char*> kNamedStrokes[] = {
+    {0x7518, "5"}, {0x751F, "5"}, {0x7528, "5"}, {0x7530, "5"}, {0x753A, "7"}, {0x753B, "8"},
+    {0x753C, "7"}, {0x7562, "10"}, {0x7570, "11"}, {0x758B, "5"}, {0x7592, "5"}, {0x75B5, "11"},
+    {0x75BA, "9"}, {0x75FE, "12"}, {0x760F, "13"}, {0x7610, "13"}, {0x7611, "13"}, {0x7614, "13"},
+    {0x761F, "14"}, {0x7623, "14"}, {0x7625, "14"}, {0x7626, "14"}, {0x7627, "14"}, {0x7629, "14"},
+    {0x763B, "16"}, {0x763C, "15"}, {0x763D, "16"}, {0x7643, "16"}, {0x764A, "15"}, {0x7658, "17"},
+    {0x7664, "18"}, {0x766E, "21"}, {0x7676, "5"}, {0x767D, "5"}, {0x7689, "11"}, {0x768D, "9"},
+    {0x76A2, "17"}, {0x76A3, "15"}, {0x76A4, "17"}, {0x76AE, "5"}, {0x76BF, "5"}, {0x76DA, "12"},
+    {0x76DB, "11"}, {0x76DC, "12"}, {0x76EE, "5"}, {0x770E, "10"}, {0x7725, "11"}, {0x7726, "11"},
+    {0x7728, "9"}, {0x772C, "10"}, {0x772D, "11"}, {0x773F, "10"}, {0x7741, "11"}, {0x776F, "14"},
+    {0x7770, "13"}, {0x7771, "14"}, {0x77B0, "16"}, {0x77B1, "15"}, {0x77C5, "19"}, {0x77C6, "18"},
+    {0x77C7, "18"}, {0x77C8, "19"}, {0x77CD, "20"}, {0x77CE, "19"}, {0x77CF, "20"}, {0x77D1, "21"},
+    {0x77D2, "20"}, {0x77D3, "22"}, {0x77D8, "25"}, {0x77D9, "24"}, {0x77DA, "26"}, {0x77DB, "5"},
+    {0x77E2, "5"}, {0x77F3, "5"}, {0x780F, "9"}, {0x7810, "8"}, {0x7811, "9"}, {0x7825, "10"},
+    {0x7826, "11"}, {0x7827, "10"}, {0x782C, "10"}, {0x782D, "9"}, {0x782E, "10"}, {0x785F, "11"},
+    {0x786D, "11"}, {0x787F, "13"}, {0x7880, "11"}, {0x7881, "13"}, {0x789B, "16"}, {0x789D, "14"},
+    {0x78A2, "13"}, {0x78A4, "13"}, {0x78B0, "13"}, {0x78B9, "14"}, {0x78BA, "15"}, {0x78C0, "14"},
+    {0x78C1, "14"}, {0x78C6, "14"}, {0x78C8, "14"}, {0x78CB, "14"}, {0x78D3, "14"}, {0x78D6, "16"},
+    {0x78D9, "15"}, {0x78DA, "16"}, {0x78DD, "15"}, {0x78E4, "15"}, {0x78EE, "16"}, {0x78EF, "17"},
+    {0x78F2, "16"}, {0x78F7, "17"}, {0x78FA, "16"}, {0x7906, "18"}, {0x790D, "17"}, {0x7917, "19"},
+    {0x791A, "18"}, {0x791C, "18"}, {0x791E, "18"}, {0x7920, "18"}, {0x7921, "18"}, {0x7924, "19"},
+    {0x7926, "19"}, {0x792A, "19"}, {0x7933, "21"}, {0x7934, "21"}, {0x7939, "24"}, {0x793A, "5"},
+    {0x793B, "4"}, {0x7941, "6"}, {0x7958, "10"},
+};
+
+struct StrokeRun {
+    std::uint32_t from, to;
+    int usual;
+    std::map<std::uint32_t, int> others;
+};
+
+// Runs the block describes as "among the rows of N from … to …, these hold M".
+const StrokeRun kStrokeRuns[] = {
+    {0x770E, 0x772C, 10, {{0x7725, 11}, {0x7726, 11}, {0x7728, 9}}},
+    {0x772D, 0x7741, 11, {{0x773F, 10}}},
+    {0x789D, 0x78B9, 14, {{0x78A2, 13}, {0x78A4, 13}, {0x78B0, 13}}},
+    {0x78BA, 0x78D9, 15, {{0x78C0, 14}, {0x78C1, 14}, {0x78C6, 14}, {0x78C8, 14}, {0x78CB, 14},
+                          {0x78D3, 14}, {0x78D6, 16}}},
+    {0x78DA, 0x78EE, 16, {{0x78DD, 15}, {0x78E4, 15}}},
+    {0x78EF, 0x78F7, 17, {{0x78F2, 16}}},
+    {0x7917, 0x7924, 19, {{0x791A, 18}, {0x791C, 18}, {0x791E, 18}, {0x7920, 18}, {0x7921, 18}}},
+};
+
+TEST(Block7448, StrokeCountsThatDoNotRise)
+{
+    for (const auto& [codePoint, strokes] : kNamedStrokes)
+        EXPECT_EQ(Row(codePoint).strokes, strokes) << std::hex << codePoint;
+    for (const StrokeRun& run : kStrokeRuns)
+        for (std::uint32_t c = run.from; c <= run.to; ++c) {
+            const auto other = run.others.find(c);
+            const int expected = other == run.others.end() ? run.usual : other->second;
+            EXPECT_EQ(std::atoi(Row(c).strokes.c_str()), expected) << std::hex << c;
+        }
+}
+
+}  // namespace
+}  // namespace rubytest

@@ -1,0 +1,284 @@
+// The rows of U+79C0–U+7F37, checked against the figures of the block as the service answers them.
+#include <gtest/gtest.h>
+
+#include "data/Figures.h"
+#include "data/RoutineChecks.h"
+
+namespace rubytest {
+namespace {
+
+using Cells = std::vector<std::uint32_t>;
+
+constexpr std::uint32_t kFirst = 0x79C0;
+constexpr std::uint32_t kLast = 0x7F37;
+
+TEST(Block79C0, FiguresOfTheWholeBlock)
+{
+    const BlockFigures f = Compute(kFirst, kLast);
+    EXPECT_EQ(f.rows, 1400);
+    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 350}, {2, 357}, {3, 232}, {4, 458}, {5, 3}}));
+    EXPECT_EQ(f.neutralRows, (Cells{0x7B7D, 0x7C42, 0x7E68}));
+    EXPECT_TRUE(f.placeholders.empty());
+    EXPECT_EQ(f.StrokeMin(), 3);
+    EXPECT_EQ(f.StrokeMax(), 32);
+    EXPECT_EQ(f.syllables.size(), 300u);
+    std::map<std::string, int> umlaut;
+    for (const std::uint32_t c : f.umlautRows) ++umlaut[Syllable(Row(c).pinyin)];
+    EXPECT_EQ(umlaut, (std::map<std::string, int>{{"lü", 10}, {"lüe", 1}, {"nü", 1}}));
+    Cells withoutInitial;
+    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
+        const char first = Syllable(Row(c).pinyin)[0];
+        if (first == 'a' || first == 'e' || first == 'o') withoutInitial.push_back(c);
+    }
+    EXPECT_EQ(withoutInitial, (Cells{0x7B7D, 0x7CAB})) << "o and ér";
+    EXPECT_EQ(f.pinyinMinLength, 1u);
+    EXPECT_EQ(f.pinyinMaxLength, 6u);
+    EXPECT_EQ(f.zhuyinMinLength, 1u);
+    EXPECT_EQ(f.zhuyinMaxLength, 6u);
+    EXPECT_TRUE(f.ownKeyRows.empty());
+    EXPECT_TRUE(f.derivedDepartures.empty());
+    EXPECT_TRUE(f.nonBopomofo.empty());
+    EXPECT_EQ(f.keyMinLength, 6u);
+    EXPECT_EQ(f.keyMaxLength, 11u);
+}
+
+// The 53 rows whose Zhuyin is not the one the rule gives, by what it holds.
+TEST(Block79C0, ZhuyinDeparturesByKind)
+{
+    const Cells otherTone = RowsWithZhuyin(ZhuyinKind::OtherTone, kFirst, kLast);
+    EXPECT_EQ(otherTone, (Cells{0x7A43, 0x7AA7, 0x7B02, 0x7B3D, 0x7C2F, 0x7C31, 0x7C38, 0x7C4F,
+                                0x7C7F, 0x7C80, 0x7C82, 0x7C8C, 0x7C8E, 0x7C90, 0x7CA9, 0x7CAB,
+                                0x7CAD, 0x7CB4, 0x7CC0, 0x7CD8, 0x7CEC, 0x7D2F, 0x7D45, 0x7E13,
+                                0x7E2B, 0x7E88, 0x7F1D}));
+    int withDot = 0;
+    for (const std::uint32_t c : otherTone)
+        if (Row(c).zhuyin.rfind("·", 0) == 0 && ToneOf(Row(c).pinyin) != 5) ++withDot;
+    EXPECT_EQ(withDot, 20);
+    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherSyllable, kFirst, kLast),
+              (Cells{0x7AB4, 0x7B13, 0x7B34, 0x7B74, 0x7B7D, 0x7B84, 0x7BA2, 0x7BE2, 0x7BF8,
+                     0x7D07, 0x7D5C, 0x7D7B, 0x7D9D, 0x7DA1, 0x7DF0, 0x7E4B, 0x7E7B, 0x7EA5}));
+    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::SeveralSyllables, kFirst, kLast),
+              (Cells{0x7ACD, 0x7ACF, 0x7AD3, 0x7AD5, 0x7AE1, 0x7C81, 0x7C8D, 0x7CA8}));
+    EXPECT_TRUE(RowsWithZhuyin(ZhuyinKind::NotBopomofo, kFirst, kLast).empty());
+    EXPECT_EQ(Compute(kFirst, kLast).leadingDotRows.size(), 22u) << "the 20 above and ·ㄕ, ·ㄉㄚ";
+}
+
+struct RoutineCase {
+    std::uint32_t first;
+    RowCells firstRow, lastRow;
+    Cells departures;            // rows whose Zhuyin is not the rule's
+    std::map<int, int> tones;    // empty where the block states none
+    int strokeMin, strokeMax;    // 0 where the block states none
+};
+
+const RoutineCase kRoutines[] = {
+    {0x79C0, {"xiù", "Xiù", "XIÙ", "ㄒㄧㄡˋ", "7", "XIU4,07;"},
+     {"sū", "Sū", "SŪ", "ㄙㄨ", "13", "SU1,13;"},
+     {}, {}, 0, 0},
+    {0x7A24, {"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"},
+     {"báo", "Báo", "BÁO", "ㄅㄠˊ", "10", "BAO2,10;"},
+     {0x7A43}, {}, 0, 0},
+    {0x7A88, {"yǎo", "Yǎo", "YǍO", "ㄧㄠˇ", "10", "YAO3,10;"},
+     {"jìng", "Jìng", "JÌNG", "ㄐㄧㄥˋ", "11", "JING4,11;"},
+     {0x7AA7, 0x7AB4, 0x7ACD, 0x7ACF, 0x7AD3, 0x7AD5, 0x7AE1}, {}, 0, 0},
+    {0x7AEC, {"qǔ", "Qǔ", "QǓ", "ㄑㄩˇ", "14", "QU3,14;"},
+     {"fá", "Fá", "FÁ", "ㄈㄚˊ", "12", "FA2,12;"},
+     {0x7B02, 0x7B13, 0x7B34, 0x7B3D}, {{1, 20}, {2, 36}, {3, 23}, {4, 21}}, 6, 22},
+    {0x7B50, {"kuāng", "Kuāng", "KUĀNG", "ㄎㄨㄤ", "12", "KUANG1,12;"},
+     {"píng", "Píng", "PÍNG", "ㄆㄧㄥˊ", "15", "PING2,15;"},
+     {0x7B74, 0x7B7D, 0x7B84, 0x7BA2}, {{1, 24}, {2, 31}, {3, 15}, {4, 29}, {5, 1}}, 12, 15},
+    {0x7BB4, {"zhēn", "Zhēn", "ZHĒN", "ㄓㄣ", "15", "ZHEN1,15;"},
+     {"zhù", "Zhù", "ZHÙ", "ㄓㄨˋ", "17", "ZHU4,17;"},
+     {0x7BE2, 0x7BF8}, {{1, 27}, {2, 25}, {3, 12}, {4, 36}}, 13, 18},
+    {0x7C18, {"xiāo", "Xiāo", "XIĀO", "ㄒㄧㄠ", "17", "XIAO1,17;"},
+     {"lèi", "Lèi", "LÈI", "ㄌㄟˋ", "9", "LEI4,09;"},
+     {0x7C2F, 0x7C31, 0x7C38, 0x7C4F}, {}, 0, 0},
+    {0x7C7C, {"xiān", "Xiān", "XIĀN", "ㄒㄧㄢ", "9", "XIAN1,09;"},
+     {"zāo", "Zāo", "ZĀO", "ㄗㄠ", "17", "ZAO1,17;"},
+     {0x7C7F, 0x7C80, 0x7C81, 0x7C82, 0x7C8C, 0x7C8D, 0x7C8E, 0x7C90, 0x7CA8, 0x7CA9, 0x7CAB,
+      0x7CAD, 0x7CB4, 0x7CC0, 0x7CD8},
+     {}, 0, 0},
+    {0x7CE0, {"kāng", "Kāng", "KĀNG", "ㄎㄤ", "17", "KANG1,17;"},
+     {"xián", "Xián", "XIÁN", "ㄒㄧㄢˊ", "11", "XIAN2,11;"},
+     {0x7CEC, 0x7D07, 0x7D2F}, {}, 0, 0},
+    {0x7D44, {"zǔ", "Zǔ", "ZǓ", "ㄗㄨˇ", "11", "ZU3,11;"},
+     {"zhǔn", "Zhǔn", "ZHǓN", "ㄓㄨㄣˇ", "14", "ZHUN3,14;"},
+     {0x7D45, 0x7D5C, 0x7D7B, 0x7D9D, 0x7DA1}, {}, 0, 0},
+    {0x7DA8, {"jī", "Jī", "JĪ", "ㄐㄧ", "14", "JI1,14;"},
+     {"zhuì", "Zhuì", "ZHUÌ", "ㄓㄨㄟˋ", "15", "ZHUI4,15;"},
+     {0x7DF0}, {{1, 29}, {2, 21}, {3, 20}, {4, 30}}, 14, 16},
+    {0x7E0C, {"nì", "Nì", "NÌ", "ㄋㄧˋ", "15", "NI4,15;"},
+     {"huán", "Huán", "HUÁN", "ㄏㄨㄢˊ", "19", "HUAN2,19;"},
+     {0x7E13, 0x7E2B, 0x7E4B}, {{1, 21}, {2, 24}, {3, 19}, {4, 35}, {5, 1}}, 15, 19},
+    {0x7E70, {"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠ", "19", "QIAO1,19;"},
+     {"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "9", "JIE2,09;"},
+     {0x7E7B, 0x7E88, 0x7EA5}, {{1, 26}, {2, 24}, {3, 14}, {4, 36}}, 3, 29},
+    {0x7ED4, {"kù", "Kù", "KÙ", "ㄎㄨˋ", "9", "KU4,09;"},
+     {"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˋ", "8", "XIE4,08;"},
+     {0x7F1D}, {{1, 22}, {2, 22}, {3, 22}, {4, 34}}, 6, 19},
+};
+
+TEST(Block79C0, EachRoutine)
+{
+    for (const RoutineCase& r : kRoutines) {
+        ExpectRoutineEnds(r.first, r.firstRow, r.lastRow);
+        EXPECT_EQ(ZhuyinDepartures(r.first, r.first + 99), r.departures) << std::hex << r.first;
+        const BlockFigures f = Compute(r.first, r.first + 99);
+        if (!r.tones.empty()) {
+            EXPECT_EQ(f.tones, r.tones);
+        }
+        if (r.strokeMin != 0) {
+            EXPECT_EQ(f.StrokeMin(), r.strokeMin);
+            EXPECT_EQ(f.StrokeMax(), r.strokeMax);
+        }
+    }
+}
+
+// The neutral-tone rows and every row whose Zhuyin departs, all six cells.
+const std::pair<std::uint32_t, RowCells> kListedRows[] = {
+    {0x7A43, {"ròng", "Ròng", "RÒNG", "·ㄖㄨㄥ", "15", "RONG4,15;"}},
+    {0x7AA7, {"zhuō", "Zhuō", "ZHUŌ", "·ㄓㄨㄛ", "13", "ZHUO1,13;"}},
+    {0x7AB4, {"tián", "Tián", "TIÁN", "ㄉㄧㄢ", "15", "TIAN2,15;"}},
+    {0x7ACD, {"shí", "Shí", "SHÍ", "ㄕˊㄕㄥ", "7", "SHI2,07;"}},
+    {0x7ACF, {"qiān", "Qiān", "QIĀN", "ㄑㄧㄢㄕㄥ", "8", "QIAN1,08;"}},
+    {0x7AD3, {"háo", "Háo", "HÁO", "ㄏㄠˊㄕㄥ", "9", "HAO2,09;"}},
+    {0x7AD5, {"fēn", "Fēn", "FĒN", "ㄈㄣㄕㄥ", "9", "FEN1,09;"}},
+    {0x7AE1, {"bǎi", "Bǎi", "BǍI", "ㄅㄞˇㄕㄥ", "11", "BAI3,11;"}},
+    {0x7B02, {"wán", "Wán", "WÁN", "·ㄨㄢ", "9", "WAN2,09;"}},
+    {0x7B13, {"pí", "Pí", "PÍ", "ㄅㄧˋ", "10", "PI2,10;"}},
+    {0x7B34, {"gě", "Gě", "GĚ", "ㄍㄢˇ", "11", "GE3,11;"}},
+    {0x7B3D, {"mǐn", "Mǐn", "MǏN", "·ㄇㄧㄣ", "11", "MIN3,11;"}},
+    {0x7B74, {"cè", "Cè", "CÈ", "ㄐㄧㄚ", "13", "CE4,13;"}},
+    {0x7B7D, {"o", "O", "O", "ㄨˊ", "13", "O5,13;"}},
+    {0x7B84, {"pái", "Pái", "PÁI", "ㄅㄟ", "14", "PAI2,14;"}},
+    {0x7BA2, {"wǎn", "Wǎn", "WǍN", "ㄩㄢ", "14", "WAN3,14;"}},
+    {0x7BE2, {"gōng", "Gōng", "GŌNG", "ㄌㄨㄥˇ", "16", "GONG1,16;"}},
+    {0x7BF8, {"cēn", "Cēn", "CĒN", "ㄘㄢˇ", "17", "CEN1,17;"}},
+    {0x7C2F, {"qí", "Qí", "QÍ", "·ㄑㄧ", "18", "QI2,18;"}},
+    {0x7C31, {"qí", "Qí", "QÍ", "·ㄑㄧ", "18", "QI2,18;"}},
+    {0x7C38, {"bò", "Bò", "BÒ", "ㄅㄛˇ", "19", "BO4,19;"}},
+    {0x7C42, {"shi", "Shi", "SHI", "·ㄕ", "19", "SHI5,19;"}},
+    {0x7C4F, {"qí", "Qí", "QÍ", "·ㄑㄧ", "20", "QI2,20;"}},
+    {0x7C7F, {"cùn", "Cùn", "CÙN", "·ㄘㄨㄣ", "9", "CUN4,09;"}},
+    {0x7C80, {"zhàng", "Zhàng", "ZHÀNG", "·ㄓㄤ", "9", "ZHANG4,09;"}},
+    {0x7C81, {"qiān", "Qiān", "QIĀN", "ㄑㄧㄢㄇㄧˇ", "9", "QIAN1,09;"}},
+    {0x7C82, {"zhāi", "Zhāi", "ZHĀI", "·ㄓㄞ", "9", "ZHAI1,09;"}},
+    {0x7C8C, {"yǐn", "Yǐn", "YǏN", "·ㄧㄣ", "10", "YIN3,10;"}},
+    {0x7C8D, {"zhé", "Zhé", "ZHÉ", "ㄏㄠˊㄇㄧˇ", "10", "ZHE2,10;"}},
+    {0x7C8E, {"mǐ", "Mǐ", "MǏ", "·ㄇㄧ", "10", "MI3,10;"}},
+    {0x7C90, {"hù", "Hù", "HÙ", "·ㄏㄨ", "10", "HU4,10;"}},
+    {0x7CA8, {"bǎi", "Bǎi", "BǍI", "ㄅㄞˇㄇㄧˇ", "12", "BAI3,12;"}},
+    {0x7CA9, {"lāo", "Lāo", "LĀO", "·ㄌㄠ", "12", "LAO1,12;"}},
+    {0x7CAB, {"ér", "Ér", "ÉR", "·ㄦ", "12", "ER2,12;"}},
+    {0x7CAD, {"hé", "Hé", "HÉ", "·ㄏㄜ", "12", "HE2,12;"}},
+    {0x7CB4, {"lǐ", "Lǐ", "LǏ", "·ㄌㄧ", "13", "LI3,13;"}},
+    {0x7CC0, {"huā", "Huā", "HUĀ", "·ㄏㄨㄚ", "13", "HUA1,13;"}},
+    {0x7CD8, {"jiā", "Jiā", "JIĀ", "·ㄐㄧㄚ", "16", "JIA1,16;"}},
+    {0x7CEC, {"shǔ", "Shǔ", "SHǓ", "·ㄕㄨ", "19", "SHU3,19;"}},
+    {0x7D07, {"hé", "Hé", "HÉ", "ㄍㄜ", "9", "HE2,09;"}},
+    {0x7D2F, {"léi", "Léi", "LÉI", "ㄌㄟˋ", "11", "LEI2,11;"}},
+    {0x7D45, {"jiōng", "Jiōng", "JIŌNG", "ㄐㄩㄥˇ", "11", "JIONG1,11;"}},
+    {0x7D5C, {"xié", "Xié", "XIÉ", "ㄐㄧㄝˊ", "12", "XIE2,12;"}},
+    {0x7D7B, {"miǎn", "Miǎn", "MIǍN", "ㄨㄣˋ", "13", "MIAN3,13;"}},
+    {0x7D9D, {"lín", "Lín", "LÍN", "ㄔㄣ", "14", "LIN2,14;"}},
+    {0x7DA1, {"jīng", "Jīng", "JĪNG", "ㄌㄧㄤˊ", "14", "JING1,14;"}},
+    {0x7DF0, {"tōu", "Tōu", "TŌU", "ㄒㄩ", "15", "TOU1,15;"}},
+    {0x7E13, {"quán", "Quán", "QUÁN", "ㄑㄩㄢˋ", "16", "QUAN2,16;"}},
+    {0x7E2B, {"féng", "Féng", "FÉNG", "ㄈㄥˋ", "16", "FENG2,16;"}},
+    {0x7E4B, {"jì", "Jì", "JÌ", "ㄒㄧˋ", "17", "JI4,17;"}},
+    {0x7E68, {"da", "Da", "DA", "·ㄉㄚ", "18", "DA5,18;"}},
+    {0x7E7B, {"rú", "Rú", "RÚ", "ㄒㄩ", "20", "RU2,20;"}},
+    {0x7E88, {"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˊ", "21", "XIE4,21;"}},
+    {0x7EA5, {"hé", "Hé", "HÉ", "ㄍㄜ", "6", "HE2,06;"}},
+    {0x7F1D, {"féng", "Féng", "FÉNG", "ㄈㄥˋ", "13", "FENG2,13;"}},
+};
+
+TEST(Block79C0, ListedRows)
+{
+    for (const auto& [codePoint, cells] : kListedRows)
+        EXPECT_EQ(Row(codePoint), cells) << std::hex << codePoint;
+}
+
+// Cells the block names by their table position.
+const std::pair<std::uint32_t, const char*> kPositions[] = {
+    {67266, "qiū"},  // U+79CB
+    {67271, "QIU1,09;"},  // U+79CB
+    {67272, "qiū"},  // U+79CC
+    {67277, "QIU1,09;"},  // U+79CC
+    {67986, "ròng"},  // U+7A43
+    {67991, "RONG4,15;"},  // U+7A43
+    {68814, "shí"},  // U+7ACD
+    {68819, "SHI2,07;"},  // U+7ACD
+    {69234, "pí"},  // U+7B13
+    {69239, "PI2,10;"},  // U+7B13
+    {69819, "ㄐㄧㄚ"},  // U+7B74
+    {69870, "o"},  // U+7B7D
+    {69875, "O5,13;"},  // U+7B7D
+    {70476, "gōng"},  // U+7BE2
+    {70481, "GONG1,16;"},  // U+7BE2
+    {71052, "shi"},  // U+7C42
+    {71057, "SHI5,19;"},  // U+7C42
+    {71430, "qiān"},  // U+7C81
+    {71435, "QIAN1,09;"},  // U+7C81
+    {72072, "shǔ"},  // U+7CEC
+    {72077, "SHU3,19;"},  // U+7CEC
+    {72606, "jiōng"},  // U+7D45
+    {72611, "JIONG1,11;"},  // U+7D45
+    {73632, "tōu"},  // U+7DF0
+    {73637, "TOU1,15;"},  // U+7DF0
+    {73986, "féng"},  // U+7E2B
+    {73991, "FENG2,16;"},  // U+7E2B
+    {74352, "da"},  // U+7E68
+    {74357, "DA5,18;"},  // U+7E68
+    {74718, "hé"},  // U+7EA5
+    {74723, "HE2,06;"},  // U+7EA5
+    {75438, "féng"},  // U+7F1D
+    {75443, "FENG2,13;"},  // U+7F1D
+};
+
+TEST(Block79C0, CellsAtNamedPositions)
+{
+    for (const auto& [position, text] : kPositions) EXPECT_EQ(CellAt(position), text) << position;
+}
+
+TEST(Block79C0, RowsTheBlockSinglesOut)
+{
+    // Equal rows keep places of their own.
+    EXPECT_EQ(Row(0x79CB), (RowCells{"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}));
+    EXPECT_EQ(Row(0x79CC), (RowCells{"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}));
+    EXPECT_EQ(Row(0x7CE3), (RowCells{"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}));
+    EXPECT_EQ(Row(0x7CE4), (RowCells{"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}));
+    // ü rows and the only nü.
+    EXPECT_EQ(Row(0x79C1), (RowCells{"sī", "Sī", "SĪ", "ㄙ", "7", "SI1,07;"}));
+    EXPECT_EQ(Row(0x7A06), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "11", "LV3,11;"}));
+    EXPECT_EQ(Row(0x7A24), (RowCells{"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"}));
+    EXPECT_EQ(Row(0x7A6D), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "20", "LV3,20;"}));
+    EXPECT_EQ(Row(0x7BBB), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "15", "LV4,15;"}));
+    EXPECT_EQ(Row(0x7C79), (RowCells{"nǚ", "Nǚ", "NǙ", "ㄋㄩˇ", "9", "NV3,09;"}));
+    EXPECT_EQ(Row(0x7D7D), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}));
+    EXPECT_EQ(Row(0x7DA0), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "14", "LV4,14;"}));
+    EXPECT_EQ(Row(0x7DD1), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "14", "LV4,14;"}));
+    EXPECT_EQ(Row(0x7EFF), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "11", "LV4,11;"}));
+    EXPECT_EQ(Row(0x7F15), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}));
+    EXPECT_EQ(Row(0x7A30).key, "XU3,14;");
+    EXPECT_EQ(Row(0x7A30).zhuyin, "ㄒㄩˇ");
+    // Stroke counts at the ends of the block's range, and where they do not rise.
+    EXPECT_EQ(Row(0x7C72).strokes, "32");
+    EXPECT_EQ(Row(0x7C72).key, "YU4,32;");
+    EXPECT_EQ(Row(0x7C73).key, "MI3,06;");
+    EXPECT_EQ(Row(0x7E9F).key, "SI1,03;");
+    EXPECT_EQ(Row(0x7E9E).key, "LIAN4,29;");
+    EXPECT_EQ(Row(0x7AF9).key, "ZHU2,06;");
+    EXPECT_EQ(Row(0x7CF8).key, "MI4,06;");
+    EXPECT_EQ(Row(0x7E6B).key, "XI4,19;");
+    EXPECT_EQ(Row(0x7E72).zhuyin, "ㄒㄧㄝˋ");
+    const std::pair<std::uint32_t, const char*> strokes[] = {
+        {0x7B65, "12"}, {0x7B72, "13"}, {0x7B73, "12"}, {0x7B74, "13"}, {0x7CF7, "26"},
+        {0x7CF8, "6"},  {0x7D81, "12"}, {0x7DA4, "13"}, {0x7DE2, "14"}, {0x7DFB, "16"},
+    };
+    for (const auto& [codePoint, count] : strokes)
+        EXPECT_EQ(Row(codePoint).strokes, count) << std::hex << codePoint;
+}
+
+}  // namespace
+}  // namespace rubytest
