@@ -1,6 +1,7 @@
 #include "data/Figures.h"
 
 #include <algorithm>
+#include <tuple>
 #include <memory>
 
 #include "Rules.h"
@@ -39,6 +40,12 @@ std::string ZhuyinTone(const std::u32string& zhuyin)
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const RowCells& row)
+{
+    return out << '"' << row.pinyin << "\", \"" << row.capitalized << "\", \"" << row.upper << "\", \""
+               << row.zhuyin << "\", \"" << row.strokes << "\", \"" << row.key << '"';
+}
 
 const RowCells& Row(std::uint32_t codePoint)
 {
@@ -97,6 +104,15 @@ RowKind KindOf(const RowCells& row)
     return row.zhuyin == RuleZhuyin(row.pinyin) ? RowKind::Ordinary : RowKind::OwnZhuyin;
 }
 
+ZhuyinDeparture DepartureOf(const RowCells& row)
+{
+    if (row.pinyin == "none" || row.zhuyin == RuleZhuyin(row.pinyin)) return ZhuyinDeparture::None;
+    if (Characters(row.zhuyin) >= 5) return ZhuyinDeparture::SeveralSyllables;
+    if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(RuleZhuyin(row.pinyin)))
+        return ZhuyinDeparture::OtherTone;
+    return ZhuyinDeparture::OtherSyllable;
+}
+
 int BlockFigures::DistinctPinyinWithoutPlaceholder() const
 {
     return static_cast<int>(pinyin.size() - pinyin.count("none"));
@@ -105,6 +121,9 @@ int BlockFigures::DistinctPinyinWithoutPlaceholder() const
 BlockFigures Compute(std::uint32_t first, std::uint32_t last)
 {
     BlockFigures f;
+    std::map<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>,
+             std::vector<std::uint32_t>>
+        byCells;
     for (std::uint32_t c = first; c <= last; ++c) {
         const RowCells& row = Row(c);
         const std::u32string pinyin = Decode(row.pinyin);
@@ -119,13 +138,22 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         }
         f.pinyin.insert(row.pinyin);
         if (row.pinyin != "none") f.syllables.insert(Syllable(row.pinyin));
+        f.zhuyinValues.insert(row.zhuyin);
+        f.keys.insert(row.key);
+        byCells[{row.pinyin, row.capitalized, row.upper, row.zhuyin, row.strokes, row.key}].push_back(c);
+        if (c > first && std::atoi(row.strokes.c_str()) < std::atoi(Row(c - 1).strokes.c_str()))
+            f.strokeFalls.push_back(c);
         ++f.strokes[std::atoi(row.strokes.c_str())];
         const std::size_t pinyinLength = pinyin.size();
         const std::size_t zhuyinLength = zhuyin.size();
+        const std::size_t keyLength = row.key.size();
         if (f.rows == 1) {
             f.pinyinMinLength = f.pinyinMaxLength = pinyinLength;
             f.zhuyinMinLength = f.zhuyinMaxLength = zhuyinLength;
+            f.keyMinLength = f.keyMaxLength = keyLength;
         }
+        f.keyMinLength = std::min(f.keyMinLength, keyLength);
+        f.keyMaxLength = std::max(f.keyMaxLength, keyLength);
         f.pinyinMinLength = std::min(f.pinyinMinLength, pinyinLength);
         f.pinyinMaxLength = std::max(f.pinyinMaxLength, pinyinLength);
         f.zhuyinMinLength = std::min(f.zhuyinMinLength, zhuyinLength);
@@ -133,23 +161,36 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         if (pinyin.find_first_of(U"\u00FC\u01D8\u01DA\u01DC") != std::u32string::npos)
             f.umlautRows.push_back(c);
         if (!zhuyin.empty() && zhuyin.front() == U'\u00B7') f.leadingDotRows.push_back(c);
+        if (zhuyin.find(U'\u00B7') != std::u32string::npos &&
+            zhuyin.find_first_of(U"\u02CA\u02C7\u02CB") != std::u32string::npos)
+            f.dotAndSignRows.push_back(c);
         if (row.key != RuleKey(row.pinyin, row.strokes)) f.ownKeyRows.push_back(c);
         if (row.capitalized != tablegen::EncodeUtf8(tablegen::Capitalized(pinyin)) ||
             row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
             f.derivedDepartures.push_back(c);
         ++f.zhuyinTones[ZhuyinTone(zhuyin)];
-        if (row.pinyin != "none" && row.zhuyin != RuleZhuyin(row.pinyin)) {
-            if (zhuyin.size() >= 5)
-                ++f.zhuyinSeveralSyllables;
-            else if (WithoutToneSigns(row.zhuyin) == WithoutToneSigns(RuleZhuyin(row.pinyin)))
-                ++f.zhuyinOtherTone;
-            else
-                ++f.zhuyinOtherSyllable;
+        switch (DepartureOf(row)) {
+        case ZhuyinDeparture::None: break;
+        case ZhuyinDeparture::OtherTone: ++f.zhuyinOtherTone; break;
+        case ZhuyinDeparture::OtherSyllable: ++f.zhuyinOtherSyllable; break;
+        case ZhuyinDeparture::SeveralSyllables: ++f.zhuyinSeveralSyllables; break;
         }
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
             f.nonBopomofo.push_back(c);
     }
+    for (const auto& [cells, codePoints] : byCells)
+        if (codePoints.size() > 1) f.identicalRows.push_back(codePoints);
+    std::sort(f.identicalRows.begin(), f.identicalRows.end());
     return f;
+}
+
+std::vector<std::uint32_t> RowsWhere(std::uint32_t first, std::uint32_t last,
+                                     const std::function<bool(const RowCells&)>& test)
+{
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t c = first; c <= last; ++c)
+        if (test(Row(c))) found.push_back(c);
+    return found;
 }
 
 }  // namespace rubytest
