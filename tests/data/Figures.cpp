@@ -1,6 +1,7 @@
 #include "data/Figures.h"
 
 #include <algorithm>
+#include <tuple>
 #include <memory>
 
 #include "Rules.h"
@@ -186,6 +187,8 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         f.zhuyinValues.insert(row.zhuyin);
         f.keys.insert(row.key);
         ++f.pinyinLengths[pinyin.size()];
+        if (c > first && std::atoi(row.strokes.c_str()) < std::atoi(Row(c - 1).strokes.c_str()))
+            f.strokeFalls.push_back(c);
         ++f.strokes[std::atoi(row.strokes.c_str())];
         const std::size_t pinyinLength = pinyin.size();
         const std::size_t zhuyinLength = zhuyin.size();
@@ -204,6 +207,9 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         if (pinyin.find_first_of(U"\u00FC\u01D8\u01DA\u01DC") != std::u32string::npos)
             f.umlautRows.push_back(c);
         if (!zhuyin.empty() && zhuyin.front() == U'\u00B7') f.leadingDotRows.push_back(c);
+        if (zhuyin.find(U'\u00B7') != std::u32string::npos &&
+            zhuyin.find_first_of(U"\u02CA\u02C7\u02CB") != std::u32string::npos)
+            f.dotAndSignRows.push_back(c);
         if (row.key != RuleKey(row.pinyin, row.strokes)) f.ownKeyRows.push_back(c);
         if (row.capitalized != tablegen::EncodeUtf8(tablegen::Capitalized(pinyin)) ||
             row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
@@ -235,6 +241,15 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         if (group.second.size() > 1) f.identicalRows.push_back(group.second);
     std::sort(f.identicalRows.begin(), f.identicalRows.end());
     return f;
+}
+
+std::vector<std::uint32_t> RowsWhere(std::uint32_t first, std::uint32_t last,
+                                     const std::function<bool(const RowCells&)>& test)
+{
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t c = first; c <= last; ++c)
+        if (test(Row(c))) found.push_back(c);
+    return found;
 }
 
 }  // namespace rubytest

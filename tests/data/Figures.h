@@ -2,6 +2,7 @@
 // is taken from the six queries of one constructed service, never from the data files.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -64,8 +65,10 @@ struct BlockFigures {
     std::size_t pinyinMinLength = 0, pinyinMaxLength = 0;
     std::size_t zhuyinMinLength = 0, zhuyinMaxLength = 0;
     std::size_t keyMinLength = 0, keyMaxLength = 0;
+    std::vector<std::uint32_t> strokeFalls;  // rows with fewer strokes than the row before them
     std::vector<std::uint32_t> placeholders, neutralRows, ownZhuyinRows, umlautRows;
     std::vector<std::uint32_t> leadingDotRows;  // Zhuyin beginning with the middle dot
+    std::vector<std::uint32_t> dotAndSignRows;  // Zhuyin with both the middle dot and a tone sign
     std::vector<std::uint32_t> ownKeyRows;      // key that is not the one the rule gives
     // rows whose PinyinCapitalized or PinyinUpper is not the one the rule gives
     std::vector<std::uint32_t> derivedDepartures;
@@ -87,5 +90,9 @@ struct BlockFigures {
 };
 
 BlockFigures Compute(std::uint32_t first, std::uint32_t last);
+
+// The code points from first to last whose row passes the test, in code point order.
+std::vector<std::uint32_t> RowsWhere(std::uint32_t first, std::uint32_t last,
+                                     const std::function<bool(const RowCells&)>& test);
 
 }  // namespace rubytest
