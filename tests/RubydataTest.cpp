@@ -51,7 +51,9 @@ TEST(Rubydata, TheTableIsReservedOnceForEveryCell)
     // the object, the table and its one storage block: nothing per cell, no growth
     EXPECT_EQ(host::testing::Allocations() - allocations, 3u);
     EXPECT_EQ(service->table->capacity, kTableCells);
-    EXPECT_EQ(service->table->itemCount % 600, 0u) << "whole routines only";
+    // whole routines of 100 rows, and the last one of 2 once the table is complete
+    EXPECT_EQ(service->table->itemCount % 600, service->table->itemCount == kTableCells ? 12u : 0u)
+        << "whole routines only";
     EXPECT_GE(service->table->itemCount, 8400u);
 }
 
