@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "data/Figures.h"
-#include "data/RoutineChecks.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -122,7 +122,7 @@ const RoutineCase kRoutines[] = {
 TEST(Block7448, FirstAndLastRowsAndIrregularRowsOfEachRoutine)
 {
     for (const RoutineCase& r : kRoutines) {
-        ExpectRoutineEnds(r.first, r.firstRow, r.lastRow);
+        ExpectRoutineEnds(std::vector<RoutineEnds>{{r.first, r.firstRow, r.lastRow}});
         Cells irregular;
         for (std::uint32_t c = r.first; c <= r.first + 99; ++c)
             if (KindOf(Row(c)) != RowKind::Ordinary) irregular.push_back(c);

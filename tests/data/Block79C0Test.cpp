@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Figures.h"
-#include "data/RoutineChecks.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -121,7 +121,7 @@ const RoutineCase kRoutines[] = {
 TEST(Block79C0, EachRoutine)
 {
     for (const RoutineCase& r : kRoutines) {
-        ExpectRoutineEnds(r.first, r.firstRow, r.lastRow);
+        ExpectRoutineEnds(std::vector<RoutineEnds>{{r.first, r.firstRow, r.lastRow}});
         EXPECT_EQ(ZhuyinDepartures(r.first, r.first + 99), r.departures) << std::hex << r.first;
         const BlockFigures f = Compute(r.first, r.first + 99);
         if (!r.tones.empty()) {

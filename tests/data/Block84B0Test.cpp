@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "data/BlockChecks.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -126,7 +126,7 @@ TEST(Block84B0, FiguresOfTheWholeBlock)
 
 // Rows the block singles out: the neutral-tone row, rows with ü, one-digit stroke counts, and
 // U+874A, whose Zhuyin is the one the rule gives for "dìng".
-const std::pair<std::uint32_t, RowCells> kRows[] = {
+const std::vector<RowCase> kRows = {
     {0x8514, {"bo", "Bo", "BO", "·ㄅㄛ", "14", "BO5,14;"}},
     {0x85D8, {"lǘ", "Lǘ", "LǗ", "ㄌㄩˊ", "18", "LV2,18;"}},
     {0x8650, {"nüè", "Nüè", "NÜÈ", "ㄋㄩㄝˋ", "9", "NVE4,09;"}},

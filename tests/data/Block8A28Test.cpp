@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "data/BlockChecks.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -262,7 +262,7 @@ TEST(Block8A28, ZhuyinDeparturesAreTheListedOnes)
 
 // Rows the block singles out: Pinyin that begin with a vowel, one-letter Pinyin, the extreme and
 // one-digit stroke counts, rows that share all cells but one, rows unique in the table.
-const std::pair<std::uint32_t, RowCells> kRows[] = {
+const std::vector<RowCase> kRows = {
     {0x8A80, {"èr", "Èr", "ÈR", "ㄦˋ", "13", "ER4,13;"}},
     {0x8A90, {"é", "É", "É", "ㄜˊ", "14", "E2,14;"}},
     {0x8A92, {"ēi", "Ēi", "ĒI", "ㄟ", "14", "EI1,14;"}},

@@ -1,7 +1,7 @@
 // The rows of U+8FA0–U+9517, checked against the figures of the block as the service answers them.
 #include <gtest/gtest.h>
 
-#include "data/BlockChecks.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -206,7 +206,7 @@ TEST(Block8FA0, RowsThatShareAKey)
 // Rows the block singles out: the neutral-tone row, the extreme stroke counts, rows with ü,
 // one-letter syllables, syllables that begin with their marked vowel or with y or w, and U+943C,
 // whose Zhuyin is the one the rule gives for "fén".
-const std::pair<std::uint32_t, RowCells> kRows[] = {
+const std::vector<RowCase> kRows = {
     {0x8FBB, {"shi", "Shi", "SHI", "·ㄕ", "5", "SHI5,05;"}},
     {0x8FB6, {"chuò", "Chuò", "CHUÒ", "ㄔㄨㄛˋ", "3", "CHUO4,03;"}},
     {0x8FAF, {"biàn", "Biàn", "BIÀN", "ㄅㄧㄢˋ", "21", "BIAN4,21;"}},

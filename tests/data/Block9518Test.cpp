@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "data/Figures.h"
-#include "data/RowCase.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -29,7 +29,7 @@ TEST(Block9518, FiguresOfTheWholeBlock)
     EXPECT_EQ(f.zhuyinTones.at("\u00B7"), 9);
     EXPECT_EQ(f.zhuyinTones.count("."), 0u);
     EXPECT_EQ(f.umlautRows, (Cells{0x95AD, 0x95FE, 0x9A62, 0x9A74}));
-    for (const std::uint32_t c : f.umlautRows) EXPECT_EQ(Row(c).pinyin, "lǘ") << Hex(c);
+    for (const std::uint32_t c : f.umlautRows) EXPECT_EQ(Row(c).pinyin, "lǘ") << CodePointName(c);
     EXPECT_EQ(f.pinyinMinLength, 1u);
     EXPECT_EQ(f.pinyinMaxLength, 6u);
     EXPECT_EQ(f.zhuyinMinLength, 1u);
@@ -91,7 +91,7 @@ const RoutineFigures kRoutines[] = {
 TEST(Block9518, FiguresOfEachRoutine)
 {
     for (const RoutineFigures& r : kRoutines) {
-        SCOPED_TRACE("FillReadings" + Hex(r.first).substr(2));
+        SCOPED_TRACE("FillReadings" + CodePointName(r.first).substr(2));
         const BlockFigures f = Compute(r.first, r.first + 99);
         EXPECT_EQ(f.rows, 100);
         const int tones[] = {r.tone1, r.tone2, r.tone3, r.tone4, r.neutral};
@@ -118,7 +118,7 @@ TEST(Block9518, StrokeCountsFollowCodePointOrder)
         int falls = 0;
         for (std::uint32_t c = r.first + 1; c <= r.first + 99; ++c)
             if (std::atoi(Row(c).strokes.c_str()) < std::atoi(Row(c - 1).strokes.c_str())) ++falls;
-        EXPECT_EQ(falls, r.falls) << Hex(r.first);
+        EXPECT_EQ(falls, r.falls) << CodePointName(r.first);
     }
 }
 
@@ -135,8 +135,8 @@ TEST(Block9518, DistinctValuesWhereTheBlockCountsThem)
             pinyin.insert(Row(c).pinyin);
             zhuyin.insert(Row(c).zhuyin);
         }
-        EXPECT_EQ(pinyin.size(), r.pinyin) << Hex(r.first);
-        EXPECT_EQ(zhuyin.size(), r.zhuyin) << Hex(r.first);
+        EXPECT_EQ(pinyin.size(), r.pinyin) << CodePointName(r.first);
+        EXPECT_EQ(zhuyin.size(), r.zhuyin) << CodePointName(r.first);
     }
 }
 
@@ -242,12 +242,12 @@ const RowCase kRows[] = {
 
 TEST(Block9518, FirstAndLastRowOfEachRoutine)
 {
-    for (const RowCase& c : kEnds) ExpectRow(c);
+    ExpectRows({std::begin(kEnds), std::end(kEnds)});
 }
 
 TEST(Block9518, RowsAsGiven)
 {
-    for (const RowCase& c : kRows) ExpectRow(c);
+    ExpectRows({std::begin(kRows), std::end(kRows)});
 }
 
 // The rows with a Zhuyin of their own are exactly the ones listed, none besides.

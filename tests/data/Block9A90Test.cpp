@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "data/Figures.h"
-#include "data/RowCase.h"
+#include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
@@ -61,7 +61,7 @@ TEST(Block9A90, FiguresOfTheWholeBlock)
         keys.insert(row.key);
         keyMin = std::min(keyMin, row.key.size());
         keyMax = std::max(keyMax, row.key.size());
-        EXPECT_EQ(row.key.find('V'), std::string::npos) << Hex(c);
+        EXPECT_EQ(row.key.find('V'), std::string::npos) << CodePointName(c);
     }
     // 499 distinct values as the rows are given, one of them the Latin "fén" of U+9F16; its
     // Zhuyin "ㄈㄣˊ" is already that of other rows, so one value fewer
@@ -102,7 +102,7 @@ const RoutineFigures kRoutines[] = {
 TEST(Block9A90, FiguresOfEachRoutine)
 {
     for (const RoutineFigures& r : kRoutines) {
-        SCOPED_TRACE("FillReadings" + Hex(r.first).substr(2));
+        SCOPED_TRACE("FillReadings" + CodePointName(r.first).substr(2));
         const BlockFigures f = Compute(r.first, r.first + r.rows - 1);
         EXPECT_EQ(f.rows, r.rows);
         EXPECT_EQ(f.ownZhuyin, r.ownZhuyin);
@@ -131,7 +131,7 @@ const StrokeRange kStrokeRanges[] = {
 TEST(Block9A90, StrokeRanges)
 {
     for (const StrokeRange& r : kStrokeRanges) {
-        SCOPED_TRACE(Hex(r.first) + "–" + Hex(r.last));
+        SCOPED_TRACE(CodePointName(r.first) + "–" + CodePointName(r.last));
         const BlockFigures f = Compute(r.first, r.last);
         EXPECT_EQ(f.StrokeMin(), r.lowest);
         EXPECT_EQ(f.StrokeMax(), r.highest);
@@ -187,7 +187,7 @@ const RowCase kEnds[] = {
 
 TEST(Block9A90, FirstAndLastRowOfEachRoutine)
 {
-    for (const RowCase& c : kEnds) ExpectRow(c);
+    ExpectRows({std::begin(kEnds), std::end(kEnds)});
 }
 
 // The rows the block singles out: without a tone mark, the mended cell, the extremes.
@@ -215,7 +215,7 @@ const RowCase kRows[] = {
 
 TEST(Block9A90, RowsAsGiven)
 {
-    for (const RowCase& c : kRows) ExpectRow(c);
+    ExpectRows({std::begin(kRows), std::end(kRows)});
 }
 
 // Rows whose Zhuyin is not the regular spelling of their Pinyin, with what sets it apart.
@@ -276,11 +276,11 @@ TEST(Block9A90, ZhuyinOfTheirOwn)
 {
     Cells listed;
     for (const Departure& d : kDepartures) {
-        ExpectRow({d.codePoint, d.cells});
+        ExpectRows({{d.codePoint, d.cells}});
         const std::string rule = RuleZhuyin(d.cells.pinyin);
         const bool sameLetters = WithoutToneSigns(d.cells.zhuyin) == WithoutToneSigns(rule);
         const bool sameTone = ToneNotation(d.cells.zhuyin) == ToneNotation(rule);
-        EXPECT_EQ(d.difference, sameLetters ? kTone : sameTone ? kSyllable : kBoth) << Hex(d.codePoint);
+        EXPECT_EQ(d.difference, sameLetters ? kTone : sameTone ? kSyllable : kBoth) << CodePointName(d.codePoint);
         listed.push_back(d.codePoint);
     }
     EXPECT_EQ(Compute(kFirst, kLast).ownZhuyinRows, listed) << "no row departs but those listed";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace rubytest {
@@ -9,7 +10,7 @@ namespace {
 
 testing::Message CodePoint(std::uint32_t codePoint)
 {
-    return testing::Message() << "U+" << std::hex << std::uppercase << codePoint;
+    return testing::Message() << CodePointName(codePoint);
 }
 
 std::vector<std::uint32_t> RowsWithStrokes(std::uint32_t first, int strokes)
@@ -21,6 +22,13 @@ std::vector<std::uint32_t> RowsWithStrokes(std::uint32_t first, int strokes)
 }
 
 }  // namespace
+
+std::string CodePointName(std::uint32_t codePoint)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+    return text;
+}
 
 void ExpectRows(const std::vector<RowCase>& rows)
 {
@@ -87,6 +95,34 @@ void ExpectDepartures(std::uint32_t first, std::uint32_t last, const std::vector
 void ExpectPositions(const std::vector<PositionCase>& cells)
 {
     for (const PositionCase& p : cells) EXPECT_EQ(CellAt(p.position), p.cell) << "position " << p.position;
+}
+
+void ExpectRoutineEnds(std::span<const RoutineEnds> routines)
+{
+    for (const RoutineEnds& r : routines) {
+        SCOPED_TRACE(testing::Message() << "routine U+" << std::hex << std::uppercase << r.first);
+        const std::uint32_t last = r.first + 99;
+        EXPECT_EQ(Row(r.first), r.firstRow);
+        EXPECT_EQ(Row(last), r.lastRow);
+        EXPECT_EQ(CellAt(PositionOf(r.first, 0)), r.firstRow.pinyin);
+        EXPECT_EQ(CellAt(PositionOf(last, 5)), r.lastRow.key);
+    }
+}
+
+void ExpectZhuyinDepartures(std::uint32_t first, std::uint32_t last,
+                            std::span<const ListedDeparture> listed)
+{
+    std::vector<std::uint32_t> codePoints;
+    for (const ListedDeparture& d : listed) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << d.codePoint);
+        const RowCells& row = Row(d.codePoint);
+        EXPECT_EQ(row.pinyin, d.pinyin);
+        EXPECT_EQ(row.zhuyin, d.zhuyin);
+        EXPECT_EQ(ZhuyinKindOf(row), d.kind);
+        EXPECT_EQ(row.key, RuleKey(row.pinyin, row.strokes)) << "the key follows the Pinyin";
+        codePoints.push_back(d.codePoint);
+    }
+    EXPECT_EQ(Compute(first, last).ownZhuyinRows, codePoints);
 }
 
 }  // namespace rubytest
