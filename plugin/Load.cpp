@@ -1,24 +1,31 @@
 // What runs when the library is loaded, in this order: the startup/shutdown service's record is
 // pushed, then the reading service's (so the list holds the reading service first), then the
-// plug-in object is constructed. Its destructor runs when the library is unloaded.
+// plug-in object is constructed, its destructor registered to run when the library is unloaded.
+#include <new>
+
 #include "plugin/ImplementationRecord.h"
 #include "plugin/PlugIn.h"
 
+extern "C" int __cxa_atexit(void (*destructor)(void*), void* object, void* library);
+extern "C" void* __dso_handle;
+
 namespace {
 
-struct PushRecords {
-    PushRecords()
-    {
-        RegisterQelstartShut();
-        RegisterRubydata();
-    }
-};
+alignas(PlugIn) unsigned char gPlugInStorage[sizeof(PlugIn)];
+PlugIn* gPlugIn = nullptr;
 
-const PushRecords gPushRecords;
+void DestroyPlugInObject(void* plugIn) { static_cast<PlugIn*>(plugIn)->~PlugIn(); }
 
-// InitPlugInObject: constructed after the records above (same unit, later definition).
-PlugIn gPlugIn;
+// Constructs the one plug-in object and ties its destruction to this library's unloading.
+void InitPlugInObject()
+{
+    gPlugIn = new (gPlugInStorage) PlugIn();
+    __cxa_atexit(DestroyPlugInObject, gPlugIn, &__dso_handle);
+}
+
+[[maybe_unused]] const bool gLoaded =
+    (RegisterQelstartShut(), RegisterRubydata(), InitPlugInObject(), true);
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) IPlugIn* GetPlugIn() { return &gPlugIn; }
+extern "C" __attribute__((visibility("default"))) IPlugIn* GetPlugIn() { return gPlugIn; }
