@@ -4,11 +4,13 @@
 // reading a cell by reference. Peer: ICU "Han-Latin" (Pinyin) and "Han-Latin; Latin-Bopomofo"
 // (Zhuyin), one character at a time.
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
+#include <elf.h>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -127,13 +129,28 @@ BENCHMARK(BM_PeerIcuPinyin);
 void BM_PeerIcuZhuyin(benchmark::State& state) { Transliterate(state, "Han-Latin; Latin-Bopomofo"); }
 BENCHMARK(BM_PeerIcuZhuyin);
 
-// Size of the built bundle, reported once.
+// Size of the built bundle, reported once: the file (debug information included in a
+// development build) and what the loader maps of it (code and data).
 void BM_BundleSize(benchmark::State& state)
 {
-    struct stat info {};
-    const bool found = stat(RUBY_BUNDLE, &info) == 0;
-    for (auto _ : state) benchmark::DoNotOptimize(found);
-    state.counters["bundle_bytes"] = found ? static_cast<double>(info.st_size) : -1;
+    std::ifstream file(RUBY_BUNDLE, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    double loaded = -1;
+    if (bytes.size() >= sizeof(Elf64_Ehdr)) {
+        Elf64_Ehdr header;
+        std::memcpy(&header, bytes.data(), sizeof header);
+        loaded = 0;
+        for (unsigned i = 0; i < header.e_phnum; ++i) {
+            const std::size_t at = header.e_phoff + i * sizeof(Elf64_Phdr);
+            if (at + sizeof(Elf64_Phdr) > bytes.size()) break;
+            Elf64_Phdr segment;
+            std::memcpy(&segment, bytes.data() + at, sizeof segment);
+            if (segment.p_type == PT_LOAD) loaded += static_cast<double>(segment.p_filesz);
+        }
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(loaded);
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    state.counters["loaded_bytes"] = loaded;
 }
 BENCHMARK(BM_BundleSize)->Iterations(1);
 
