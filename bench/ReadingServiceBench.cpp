@@ -8,7 +8,10 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -154,6 +157,53 @@ void BM_BundleSize(benchmark::State& state)
 }
 BENCHMARK(BM_BundleSize)->Iterations(1);
 
+// Prints, after the table, each measurement against its floor or its peer, from the medians
+// when the run repeats and from the single runs otherwise.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && !medians_.count(name))
+                singles_[name] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        Ratio("build / memcpy of the table's text", "BM_BuildService", "BM_FloorCopyTableText");
+        Ratio("query / reading a cell by reference", "BM_Query", "BM_FloorReadCellByReference");
+        Ratio("ICU Han-Latin / Pinyin query", "BM_PeerIcuPinyin", "BM_Query");
+        Ratio("ICU Han-Latin; Latin-Bopomofo / Zhuyin query", "BM_PeerIcuZhuyin", "BM_ZhuyinQuery");
+    }
+
+private:
+    double Time(const std::string& name) const
+    {
+        if (const auto m = medians_.find(name); m != medians_.end()) return m->second;
+        if (const auto s = singles_.find(name); s != singles_.end()) return s->second;
+        return 0;
+    }
+    void Ratio(const char* what, const std::string& a, const std::string& b) const
+    {
+        if (Time(a) > 0 && Time(b) > 0) std::printf("%-48s %10.1fx\n", what, Time(a) / Time(b));
+    }
+
+    std::map<std::string, double> medians_, singles_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
