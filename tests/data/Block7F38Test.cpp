@@ -305,14 +305,7 @@ TEST(Block7F38, EqualRowsKeepPlacesOfTheirOwn)
         const RowCells& first = Row(group[0]);
         EXPECT_FALSE(first.pinyin.empty());
         for (const std::uint32_t c : group) {
-            SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << c);
-            const RowCells& row = Row(c);
-            EXPECT_EQ(row.pinyin, first.pinyin);
-            EXPECT_EQ(row.capitalized, first.capitalized);
-            EXPECT_EQ(row.upper, first.upper);
-            EXPECT_EQ(row.zhuyin, first.zhuyin);
-            EXPECT_EQ(row.strokes, first.strokes);
-            EXPECT_EQ(row.key, first.key);
+            EXPECT_EQ(Row(c), first) << CodePointName(c);
         }
     }
 }
