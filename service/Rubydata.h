@@ -7,25 +7,18 @@
 #include "host/PMUnknown.h"
 #include "service/IRubyLibData.h"
 #include "service/ReadingTable.h"
+#include "table/TableShape.h"
 
 // Implementation ID of the reading service.
 constexpr ImplementationID kRubydataImplementationID = 0x1E5D00;
 
-// The reading rows cover U+4E00 to U+9FA5, six cells each.
-constexpr std::uint32_t kFirstCodePoint = 0x4E00;
-constexpr std::uint32_t kLastCodePoint = 0x9FA5;
-constexpr std::uint32_t kCellsPerRow = 6;
-constexpr std::uint32_t kTableCells = (kLastCodePoint - kFirstCodePoint + 1) * kCellsPerRow;
-
-// Column of each cell within a row.
-enum ReadingColumn : std::uint32_t {
-    kPinyin = 0,
-    kPinyinCapitalized = 1,
-    kPinyinUpper = 2,
-    kZhuyin = 3,
-    kStrokeCount = 4,
-    kReadingKey = 5,
-};
+// The table's shape, under the names the service and its tests use.
+using table_shape::kCellsPerRow;
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
+constexpr std::uint32_t kTableCells = table_shape::kCellCount;
+using ReadingColumn = table_shape::Column;
+using enum table_shape::Column;
 
 class Rubydata final : public CPMUnknown<IRubyLibData> {
 public:

@@ -18,13 +18,14 @@
 #include "host/Resources.h"
 #include "host/Testing.h"
 #include "service/IRubyLibData.h"
+#include "table/TableShape.h"
 
 namespace {
 
 constexpr ImplementationID kReadingService = 0x1E5D00;
 constexpr std::uint32_t kRegistrationValue = 1;
-constexpr std::uint32_t kFirst = 0x4E00;
-constexpr std::uint32_t kLast = 0x9FA5;
+constexpr std::uint32_t kFirst = table_shape::kFirstCodePoint;
+constexpr std::uint32_t kLast = table_shape::kLastCodePoint;
 
 // The object a service is created for: it answers for itself and counts nothing.
 class OuterObject final : public IPMUnknown {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "table/TableShape.h"
+
 namespace tablegen {
 
 struct Row {
@@ -27,9 +29,9 @@ struct DataError {
     std::string message;
 };
 
-constexpr std::uint32_t kTableFirst = 0x4E00;
-constexpr std::uint32_t kTableLast = 0x9FA5;
-constexpr std::uint32_t kRowsPerRoutine = 100;
+constexpr std::uint32_t kTableFirst = table_shape::kFirstCodePoint;
+constexpr std::uint32_t kTableLast = table_shape::kLastCodePoint;
+constexpr std::uint32_t kRowsPerRoutine = table_shape::kRowsPerRoutine;
 
 // Number of rows the routine starting at `first` covers (100, or 2 for the last).
 std::uint32_t RoutineRows(std::uint32_t first);
