@@ -2,7 +2,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "RegistryStore.h"
 #include "host/ObjectModel.h"
+#include "host/Registry.h"
 #include "host/Testing.h"
 
 namespace host::testing {
@@ -15,6 +17,9 @@ RegistrarMode gRegistrarMode = RegistrarMode::Present;
 SessionMode gSessionMode = SessionMode::Present;
 std::size_t gFailAddAt = 1;
 std::size_t gAdds = 0;
+bool gFailRelease = false;
+std::size_t gSessionAddRefs = 0;
+std::size_t gSessionReleases = 0;
 
 class RecordingRegistrar final : public IObjectModelRegistrar {
 public:
@@ -28,7 +33,9 @@ public:
     std::int32_t Release() override
     {
         gLog.push_back({Kind::Release});
-        return --references_;
+        --references_;
+        if (gFailRelease) throw std::runtime_error("the registrar could not be released");
+        return references_;
     }
     std::int32_t AddImplementation(std::uint32_t value, ImplementationID id, CreateProc createProc,
                                    DestroyProc destroyProc, SizeProc sizeProc, AuxProc auxProc,
@@ -38,6 +45,8 @@ public:
                         auxProc, auxData1, auxData2});
         if (gRegistrarMode == RegistrarMode::ThrowOnAdd && ++gAdds == gFailAddAt)
             throw std::runtime_error("registrar refused the implementation");
+        host::detail::RememberImplementation(
+            id, {value, createProc, destroyProc, sizeProc, auxProc, auxData1, auxData2});
         return 0;
     }
     std::int32_t AddAuxiliaryEntry(std::uint32_t value, std::uint32_t entryID,
@@ -69,8 +78,17 @@ public:
         if (gRegistrarMode == RegistrarMode::Missing) return nullptr;
         return gRegistrar.QueryInterface(iid);
     }
-    std::int32_t AddRef() override { return 1; }
-    std::int32_t Release() override { return 1; }
+    // The session lives as long as the process; it only counts what it is asked.
+    std::int32_t AddRef() override
+    {
+        ++gSessionAddRefs;
+        return 1;
+    }
+    std::int32_t Release() override
+    {
+        ++gSessionReleases;
+        return 1;
+    }
 };
 
 StandInSession gSession;
@@ -84,18 +102,24 @@ void SetRegistrarMode(RegistrarMode mode, std::size_t failAddAt)
     gFailAddAt = failAddAt;
     gAdds = 0;
 }
+void FailRegistrarRelease(bool fail) { gFailRelease = fail; }
 void ResetSession()
 {
     gLog.clear();
+    host::ForgetImplementations();
     SetSessionMode(SessionMode::Present);
     SetRegistrarMode(RegistrarMode::Present);
+    FailRegistrarRelease(false);
 }
 const std::vector<RegistrarCall>& RegistrarLog() { return gLog; }
 std::int32_t RegistrarReferences() { return gRegistrar.References(); }
+std::size_t SessionAddRefs() { return gSessionAddRefs; }
+std::size_t SessionReleases() { return gSessionReleases; }
 
 IPMUnknown* CurrentSession()
 {
     gLog.push_back({Kind::GetSession});
+    if (gSessionMode == SessionMode::Throws) throw std::runtime_error("no session to be had");
     return gSessionMode == SessionMode::Present ? &gSession : nullptr;
 }
 
