@@ -63,9 +63,10 @@ MBaseResourceAccess::~MBaseResourceAccess() { gLiveResourceAccess.fetch_sub(1); 
 const IDFile& MBaseResourceAccess::GetResourceFile()
 {
     if (gFailResourceLookup.load()) throw std::runtime_error("the resource file was not found");
-    // The host answers the plug-in's own file once one is attached, else the application's.
-    static const IDFile applicationFile;
+    // The host answers the plug-in's own file once one is attached, else the application's
+    // (made when it is first answered).
     if (info_ != nullptr && info_->plugInFile != nullptr) return *info_->plugInFile;
+    static const IDFile applicationFile;
     return applicationFile;
 }
 
