@@ -183,8 +183,8 @@ TEST_F(Registration, ARefusedEntryStopsTheRegistrationBeforeTheRecords)
     EXPECT_EQ(host::testing::RegistrarReferences(), 0);
 }
 
-// A registrar whose Release throws ends the process, after a whole walk and while another
-// exception is on its way out alike.
+// A registrar whose Release throws ends the process, after the whole walk over the records and
+// while the exception of a refused record is on its way out alike.
 TEST(RegistrationDeathTest, AReleaseThatThrowsEndsTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -192,7 +192,7 @@ TEST(RegistrationDeathTest, AReleaseThatThrowsEndsTheProcess)
         host::testing::ResetSession();
         if (refuseFirstRecord)
             host::testing::SetRegistrarMode(host::testing::RegistrarMode::ThrowOnAdd, 1);
-        host::testing::FailRegistrarRelease(true);
+        host::testing::FailRegistrarReleaseAt(2);  // the walk over the records
         try {
             GetPlugIn()->RegisterImplementations(7);
         } catch (...) {

@@ -2,6 +2,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "FaultCounter.h"
 #include "RegistryStore.h"
 #include "host/ObjectModel.h"
 #include "host/Registry.h"
@@ -17,7 +18,7 @@ RegistrarMode gRegistrarMode = RegistrarMode::Present;
 SessionMode gSessionMode = SessionMode::Present;
 std::size_t gFailAddAt = 1;
 std::size_t gAdds = 0;
-bool gFailRelease = false;
+host::detail::FaultCounter gReleases;
 std::size_t gSessionAddRefs = 0;
 std::size_t gSessionReleases = 0;
 
@@ -34,7 +35,7 @@ public:
     {
         gLog.push_back({Kind::Release});
         --references_;
-        if (gFailRelease) throw std::runtime_error("the registrar could not be released");
+        if (gReleases.Next()) throw std::runtime_error("the registrar could not be released");
         return references_;
     }
     std::int32_t AddImplementation(std::uint32_t value, ImplementationID id, CreateProc createProc,
@@ -102,14 +103,14 @@ void SetRegistrarMode(RegistrarMode mode, std::size_t failAddAt)
     gFailAddAt = failAddAt;
     gAdds = 0;
 }
-void FailRegistrarRelease(bool fail) { gFailRelease = fail; }
+void FailRegistrarReleaseAt(std::size_t nth) { gReleases.FailAt(nth); }
 void ResetSession()
 {
     gLog.clear();
     host::ForgetImplementations();
     SetSessionMode(SessionMode::Present);
     SetRegistrarMode(RegistrarMode::Present);
-    FailRegistrarRelease(false);
+    FailRegistrarReleaseAt(0);
 }
 const std::vector<RegistrarCall>& RegistrarLog() { return gLog; }
 std::int32_t RegistrarReferences() { return gRegistrar.References(); }

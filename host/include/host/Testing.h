@@ -86,8 +86,9 @@ struct RegistrarCall {
 
 void SetSessionMode(SessionMode mode);
 void SetRegistrarMode(RegistrarMode mode, std::size_t failAddAt = 1);
-// Makes the registrar's Release throw std::runtime_error (after it has counted the release).
-void FailRegistrarRelease(bool fail);
+// Makes the nth call of the registrar's Release from now (1 = the next) throw
+// std::runtime_error, after it has counted the release; 0 switches it off.
+void FailRegistrarReleaseAt(std::size_t nth);
 // Clears the log and the object model's registry, and puts the session back to Present with a
 // Present registrar whose Release does not throw.
 void ResetSession();
