@@ -132,8 +132,9 @@ TEST_F(PlugInObject, AResourceFileThatCannotBeHadPassesTheFailureOn)
     const struct {
         const char* what;
         void (*fail)(bool);
-    } cases[] = {{"lookup", host::testing::FailResourceLookup},
-                 {"copy", host::testing::FailFileCopy}};
+        const char* exception;  // what the host's exception says
+    } cases[] = {{"lookup", host::testing::FailResourceLookup, "the resource file was not found"},
+                 {"copy", host::testing::FailFileCopy, "std::bad_alloc"}};
     int reference = 0;
     GetPlugIn()->AttachResourceReference(&reference);
     const MBaseResourceAccess::ResourceFileInfo before = ResourceFileInfo;
@@ -142,7 +143,12 @@ TEST_F(PlugInObject, AResourceFileThatCannotBeHadPassesTheFailureOn)
         const std::size_t access = host::testing::LiveResourceAccess();
         const std::size_t files = host::testing::LiveFiles();
         c.fail(true);
-        EXPECT_ANY_THROW(GetPlugIn()->GetPlugInResourceFile());
+        try {
+            GetPlugIn()->GetPlugInResourceFile();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), c.exception);
+        }
         c.fail(false);
         EXPECT_EQ(host::testing::LiveResourceAccess(), access);
         EXPECT_EQ(host::testing::LiveFiles(), files);
