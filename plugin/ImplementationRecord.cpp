@@ -47,6 +47,7 @@ void AddImplementationRecord(ImplementationRecord& record, ImplementationID impl
 
 const ImplementationRecord* FirstImplementationRecord() { return gFirstRecord; }
 const AuxiliaryEntry* FirstAuxiliaryEntry() { return gFirstEntry; }
+void SetFirstAuxiliaryEntry(AuxiliaryEntry* entry) { gFirstEntry = entry; }
 
 void RegisterAuxiliaryEntries(std::uint32_t registrationValue)
 {

@@ -31,6 +31,9 @@ void AddImplementationRecord(ImplementationRecord& record, ImplementationID impl
 // The lists as they stand.
 const ImplementationRecord* FirstImplementationRecord();
 const AuxiliaryEntry* FirstAuxiliaryEntry();
+// Makes `entry` (and the entries it links) the entry list. Nothing in the library calls it:
+// it is how white-box tests put entries on the list.
+void SetFirstAuxiliaryEntry(AuxiliaryEntry* entry);
 
 // Hand every entry, and every record, head first, to the session's registrar with the value
 // passed at registration. Without a session or a registrar they do nothing. If the registrar

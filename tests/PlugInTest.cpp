@@ -1,6 +1,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "host/Testing.h"
@@ -8,7 +11,8 @@
 
 namespace {
 
-// Each test starts from the record's load values and puts back what it found.
+// Each test starts from the record's load values and puts back what it found. (What the record
+// holds when the library is loaded is checked on a freshly loaded bundle, below.)
 class PlugInObject : public testing::Test {
 protected:
     void SetUp() override
@@ -21,6 +25,9 @@ protected:
         delete ResourceFileInfo.plugInFile;
         ResourceFileInfo = saved_;
         host::testing::FailFileConstruction(false);
+        host::testing::FailFileAllocation(false);
+        host::testing::FailResourceLookup(false);
+        host::testing::FailFileCopy(false);
     }
 
 private:
@@ -101,6 +108,57 @@ TEST_F(PlugInObject, AFileThatCannotBeMadeChangesNothing)
     EXPECT_EQ(host::testing::LiveFileBlocks(), blocks);
 }
 
+TEST_F(PlugInObject, AFileAllocatorThatFailsChangesNothing)
+{
+    GetPlugIn()->AttachResourceReference(nullptr);
+    const MBaseResourceAccess::ResourceFileInfo before = ResourceFileInfo;
+    const std::size_t files = host::testing::LiveFiles();
+    const std::size_t blocks = host::testing::LiveFileBlocks();
+    host::testing::FailFileAllocation(true);
+    int reference = 0;
+    EXPECT_THROW(GetPlugIn()->AttachResourceReference(&reference), std::bad_alloc);
+    EXPECT_EQ(ResourceFileInfo.plugInFile, before.plugInFile);
+    EXPECT_EQ(ResourceFileInfo.referenceAbsent, 1);
+    EXPECT_EQ(ResourceFileInfo.referencePresent, 0);
+    EXPECT_EQ(ResourceFileInfo.resourceReference, nullptr);
+    EXPECT_EQ(host::testing::LiveFiles(), files);
+    EXPECT_EQ(host::testing::LiveFileBlocks(), blocks);
+}
+
+// A lookup or a copy that fails passes its exception on after the resource access is gone,
+// and the record is as it was.
+TEST_F(PlugInObject, AResourceFileThatCannotBeHadPassesTheFailureOn)
+{
+    const struct {
+        const char* what;
+        void (*fail)(bool);
+        const char* exception;  // what the host's exception says
+    } cases[] = {{"lookup", host::testing::FailResourceLookup, "the resource file was not found"},
+                 {"copy", host::testing::FailFileCopy, "std::bad_alloc"}};
+    int reference = 0;
+    GetPlugIn()->AttachResourceReference(&reference);
+    const MBaseResourceAccess::ResourceFileInfo before = ResourceFileInfo;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t access = host::testing::LiveResourceAccess();
+        const std::size_t files = host::testing::LiveFiles();
+        c.fail(true);
+        try {
+            GetPlugIn()->GetPlugInResourceFile();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), c.exception);
+        }
+        c.fail(false);
+        EXPECT_EQ(host::testing::LiveResourceAccess(), access);
+        EXPECT_EQ(host::testing::LiveFiles(), files);
+        EXPECT_EQ(ResourceFileInfo.plugInFile, before.plugInFile);
+        EXPECT_EQ(ResourceFileInfo.resourceReference, &reference);
+        EXPECT_EQ(ResourceFileInfo.referencePresent, 1);
+    }
+    EXPECT_EQ(GetPlugIn()->GetPlugInResourceFile().Serial(), before.plugInFile->Serial());
+}
+
 TEST_F(PlugInObject, TheResourceFileComesBackAsANewCopy)
 {
     GetPlugIn()->AttachResourceReference(nullptr);
@@ -146,6 +204,54 @@ TEST(PlugInBundle, UnloadingDeletesTheAttachedFile)
         EXPECT_EQ(dlclose(library), 0);
         EXPECT_EQ(host::testing::LiveFiles(), files);
     }
+}
+
+// What a freshly loaded bundle's record holds, seen as the host sees it: through the resource
+// access the plug-in makes, which reads the record and writes nothing. Runs in a process of its
+// own, so that nothing has touched the bundle's record before. Returns what is wrong, or "".
+std::string FreshRecordFaults()
+{
+    void* library = dlopen(RUBY_BUNDLE, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return dlerror();
+    const auto getPlugIn = reinterpret_cast<GetPlugInProc>(dlsym(library, "GetPlugIn"));
+    if (getPlugIn == nullptr) return "no GetPlugIn";
+    std::string faults;
+    const auto expect = [&faults](bool holds, const char* what) {
+        if (!holds) faults += std::string(what) + "; ";
+    };
+    { const IDFile file = getPlugIn()->GetPlugInResourceFile(); }
+    host::testing::SeenResourceRecord seen = host::testing::LastResourceRecord();
+    expect(seen.address != nullptr && seen.address != &ResourceFileInfo, "the bundle's own record");
+    expect(seen.values.referenceAbsent == 1, "referenceAbsent 1 at load");
+    expect(seen.values.secondaryFlag == 0, "secondaryFlag 0 at load");
+    expect(seen.values.resourceIndex == -1, "resourceIndex -1 at load");
+    expect(seen.values.referencePresent == 0, "referencePresent 0 at load");
+    expect(seen.values.plugInFile == nullptr, "no file at load");
+    expect(seen.values.resourceReference == nullptr, "no reference at load");
+
+    // Attaching without a reference right after load makes the file and keeps the rest.
+    getPlugIn()->AttachResourceReference(nullptr);
+    { const IDFile file = getPlugIn()->GetPlugInResourceFile(); }
+    seen = host::testing::LastResourceRecord();
+    expect(seen.values.plugInFile != nullptr, "a file after attaching");
+    expect(seen.values.referenceAbsent == 1 && seen.values.secondaryFlag == 0 &&
+               seen.values.resourceIndex == -1 && seen.values.referencePresent == 0 &&
+               seen.values.resourceReference == nullptr,
+           "the load values kept after attaching without a reference");
+    dlclose(library);
+    return faults;
+}
+
+TEST(PlugInBundleDeathTest, AFreshlyLoadedRecordHoldsItsLoadValues)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string faults = FreshRecordFaults();
+            std::fprintf(stderr, "%s\n", faults.empty() ? "record as loaded" : faults.c_str());
+            std::exit(faults.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "record as loaded");
 }
 
 }  // namespace

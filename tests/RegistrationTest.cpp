@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "FakeOuter.h"
@@ -30,7 +31,9 @@ protected:
             case Kind::AddImplementation:
                 out.push_back("add " + std::to_string(call.value) + " " + std::to_string(call.id));
                 break;
-            case Kind::AddAuxiliaryEntry: out.push_back("entry"); break;
+            case Kind::AddAuxiliaryEntry:
+                out.push_back("entry " + std::to_string(call.value) + " " + std::to_string(call.id));
+                break;
             case Kind::Release: out.push_back("release"); break;
             }
         }
@@ -122,6 +125,82 @@ TEST_F(Registration, AFailingSessionPassesItsExceptionOnHoldingNothing)
     host::testing::SetRegistrarMode(host::testing::RegistrarMode::ThrowOnQuery);
     EXPECT_THROW(GetPlugIn()->RegisterImplementations(7), std::runtime_error);
     EXPECT_EQ(Log(), (std::vector<std::string>{"session", "query 260"}));
+
+    host::testing::ResetSession();
+    host::testing::SetSessionMode(host::testing::SessionMode::Throws);
+    EXPECT_THROW(GetPlugIn()->RegisterImplementations(7), std::runtime_error);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"session"}));
+    EXPECT_EQ(host::testing::RegistrarReferences(), 0);
+}
+
+TEST_F(Registration, TheWalksTakeNoReferenceOnTheSession)
+{
+    const std::size_t addRefs = host::testing::SessionAddRefs();
+    const std::size_t releases = host::testing::SessionReleases();
+    const std::int32_t registrar = host::testing::RegistrarReferences();
+    GetPlugIn()->RegisterImplementations(7);
+    EXPECT_EQ(host::testing::SessionAddRefs(), addRefs);
+    EXPECT_EQ(host::testing::SessionReleases(), releases);
+    EXPECT_EQ(host::testing::RegistrarReferences(), registrar);
+}
+
+// Entries put on the list for the test, taken off again however it ends.
+class EntryList {
+public:
+    explicit EntryList(AuxiliaryEntry* first) { SetFirstAuxiliaryEntry(first); }
+    ~EntryList() { SetFirstAuxiliaryEntry(nullptr); }
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+};
+
+TEST_F(Registration, EntriesWithAValueGoToTheRegistrarBeforeTheRecords)
+{
+    int a = 0, b = 0;
+    AuxiliaryEntry third{3, &b, nullptr};
+    AuxiliaryEntry second{2, nullptr, &third};
+    AuxiliaryEntry first{1, &a, &second};
+    const EntryList list(&first);
+    GetPlugIn()->RegisterImplementations(7);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"session", "query 260", "entry 7 1", "entry 7 3",
+                                               "release", "session", "query 260",
+                                               "add 7 " + kReading, "add 7 " + kStartup,
+                                               "release"}));
+    const auto& log = host::testing::RegistrarLog();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[2].auxData1, &a);
+    EXPECT_EQ(log[3].auxData1, &b);
+}
+
+TEST_F(Registration, ARefusedEntryStopsTheRegistrationBeforeTheRecords)
+{
+    int a = 0;
+    AuxiliaryEntry second{2, &a, nullptr};
+    AuxiliaryEntry first{1, &a, &second};
+    const EntryList list(&first);
+    host::testing::SetRegistrarMode(host::testing::RegistrarMode::ThrowOnAuxiliary);
+    EXPECT_THROW(GetPlugIn()->RegisterImplementations(7), std::runtime_error);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"session", "query 260", "entry 7 1", "release"}));
+    EXPECT_EQ(host::testing::RegistrarReferences(), 0);
+}
+
+// A registrar whose Release throws ends the process, after the whole walk over the records and
+// while the exception of a refused record is on its way out alike.
+TEST(RegistrationDeathTest, AReleaseThatThrowsEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto registerWith = [](bool refuseFirstRecord) {
+        host::testing::ResetSession();
+        if (refuseFirstRecord)
+            host::testing::SetRegistrarMode(host::testing::RegistrarMode::ThrowOnAdd, 1);
+        host::testing::FailRegistrarReleaseAt(2);  // the walk over the records
+        try {
+            GetPlugIn()->RegisterImplementations(7);
+        } catch (...) {
+        }
+        std::exit(0);
+    };
+    EXPECT_DEATH(registerWith(false), "");
+    EXPECT_DEATH(registerWith(true), "");
 }
 
 TEST(QelstartShut, StartupAndShutdownDoNothing)
@@ -139,7 +218,7 @@ TEST(QelstartShut, StartupAndShutdownDoNothing)
     DestroyQelstartShut(instance);
     DestroyQelstartShut(nullptr);
     EXPECT_EQ(host::testing::LiveBlocks(), before);
-    EXPECT_EQ(SizeOfQelstartShut(), sizeof(QelstartShut));
+    EXPECT_EQ(SizeOfQelstartShut(), 2 * sizeof(void*)) << "its table and its outer object";
 }
 
 TEST(QelstartShut, ForwardsToItsOuterObject)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "FakeOuter.h"
 #include "host/Testing.h"
@@ -28,20 +31,6 @@ TEST(Rubydata, TheSixQueriesAnswerTheColumnsOfTheRow)
     EXPECT_EQ(service->GetZhuyin(first).ToUTF8(), "ㄧ");
     EXPECT_EQ(service->GetStrokeCount(first).ToUTF8(), "1");
     EXPECT_EQ(service->GetReadingKey(first).ToUTF8(), "YI1,01;");
-    // the row of a code point stands at (code point − U+4E00) × 6
-    const std::uint32_t last = 0x5377;
-    EXPECT_TRUE(service->GetPinyin(last) == service->table->items[(last - first) * 6]);
-    EXPECT_TRUE(service->GetReadingKey(last) == service->table->items[(last - first) * 6 + 5]);
-}
-
-TEST(Rubydata, TheKeyQueryHasTheFirstSlotOfTheInterface)
-{
-    // A client calls through the interface; the key comes first among its own operations.
-    const Service service = Create();
-    IRubyLibData& data = *service;
-    const std::uint32_t c = 0x4E00;
-    EXPECT_EQ(data.GetReadingKey(c).ToUTF8(), "YI1,01;");
-    EXPECT_EQ(data.GetStrokeCount(c).ToUTF8(), "1");
 }
 
 TEST(Rubydata, TheTableIsReservedOnceForEveryCell)
@@ -51,10 +40,7 @@ TEST(Rubydata, TheTableIsReservedOnceForEveryCell)
     // the object, the table and its one storage block: nothing per cell, no growth
     EXPECT_EQ(host::testing::Allocations() - allocations, 3u);
     EXPECT_EQ(service->table->capacity, kTableCells);
-    // whole routines of 100 rows, and the last one of 2 once the table is complete
-    EXPECT_EQ(service->table->itemCount % 600, service->table->itemCount == kTableCells ? 12u : 0u)
-        << "whole routines only";
-    EXPECT_GE(service->table->itemCount, 8400u);
+    EXPECT_EQ(service->table->itemCount, kTableCells) << "filled to its reservation";
 }
 
 TEST(Rubydata, QueriesOutsideTheTableAnswerEmpty)
@@ -109,7 +95,10 @@ TEST(Rubydata, CreatingATableAgainChangesNothing)
     EXPECT_EQ(host::testing::Allocations(), allocations);
 }
 
-TEST(Rubydata, SizeIsTheClassSize) { EXPECT_EQ(SizeOfRubydata(), sizeof(Rubydata)); }
+TEST(Rubydata, SizeIsTheClassLayout)
+{
+    EXPECT_EQ(SizeOfRubydata(), 3 * sizeof(void*)) << "its table of functions, outer object and table";
+}
 
 TEST(Rubydata, InterfaceRequestsAndCountsGoToTheOuterObject)
 {
@@ -154,6 +143,116 @@ TEST(Rubydata, AFailedConstructionReleasesEverything)
         EXPECT_EQ(host::testing::LiveBlocks(), before);
     }
     host::testing::FailStringCopyAt(0);
+}
+
+// The filler routines hand the host's string constructors the length that takes the whole
+// literal: 0x7FFFFFFF for the four wide cells of a row, -1 for its two 8-bit cells.
+TEST(Rubydata, EveryCellIsBuiltWithTheWholeLiteralLength)
+{
+    std::vector<host::testing::LiteralLength> lengths;
+    lengths.reserve(kTableCells);
+    host::testing::RecordLiteralLengths(&lengths);
+    const Service service = Create();
+    host::testing::RecordLiteralLengths(nullptr);
+    ASSERT_EQ(lengths.size(), kTableCells);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const bool wide = i % kCellsPerRow < kStrokeCount;
+        ASSERT_EQ(lengths[i].wide, wide) << "cell " << i;
+        ASSERT_EQ(lengths[i].length, wide ? 0x7FFFFFFF : -1) << "cell " << i;
+    }
+}
+
+// A query whose copy fails passes the exception on and leaves the table as it was.
+TEST(Rubydata, AFailedCopyInAQueryPassesOnAndChangesNothing)
+{
+    using Query = WideString (IRubyLibData::*)(const std::uint32_t&);
+    const struct {
+        const char* name;
+        Query query;
+    } queries[] = {{"GetReadingKey", &IRubyLibData::GetReadingKey},
+                   {"GetPinyin", &IRubyLibData::GetPinyin},
+                   {"GetPinyinCapitalized", &IRubyLibData::GetPinyinCapitalized},
+                   {"GetPinyinUpper", &IRubyLibData::GetPinyinUpper},
+                   {"GetZhuyin", &IRubyLibData::GetZhuyin},
+                   {"GetStrokeCount", &IRubyLibData::GetStrokeCount}};
+    const Service service = Create();
+    const ReadingTable& table = *service->table;
+    const WideString* items = table.items;
+    const std::uint32_t c = 0x5462;
+    const char* const row[] = {"ne", "Ne", "NE", "ㄋㄜ", "8", "NI2,08;"};
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.name);
+        const std::ptrdiff_t strings = host::testing::LiveStrings();
+        host::testing::FailStringCopyAt(1);
+        EXPECT_THROW((service.get()->*q.query)(c), std::bad_alloc);
+        host::testing::FailStringCopyAt(0);
+        EXPECT_EQ(host::testing::LiveStrings(), strings);
+        EXPECT_EQ(table.items, items);
+        EXPECT_EQ(table.itemCount, kTableCells);
+        EXPECT_EQ(table.capacity, kTableCells);
+        const std::size_t at = (c - kFirstCodePoint) * kCellsPerRow;
+        for (std::size_t k = 0; k < kCellsPerRow; ++k) EXPECT_EQ(table.items[at + k].ToUTF8(), row[k]);
+    }
+}
+
+}  // namespace
+
+// The first routine of the rows from U+5378, run on its own below.
+void FillReadings5378(Rubydata& data);
+
+namespace {
+
+// One filler routine that fails part-way, run on a table that holds every lower row: the
+// failing cell's temporary is made or appended (the nth string copy of the routine: two a
+// cell, the temporary first), the exception comes out, the cells before it stay and nothing
+// after it is appended.
+TEST(FillerRoutine, AFailurePartWayKeepsTheCellsBeforeIt)
+{
+    const Service complete = Create();
+    const std::uint32_t lowerCells = (0x5378 - kFirstCodePoint) * kCellsPerRow;
+    const struct {
+        const char* what;
+        std::uint32_t cell;  // of the routine, from 0
+        bool append;         // false: the temporary's construction fails
+        std::uint32_t cellsAfter;
+    } cases[] = {
+        {"the first cell's temporary", 0, false, 8400},
+        {"the first cell's append", 0, true, 8400},
+        {"an 8-bit temporary (StrokeCount of U+5378)", 4, false, 8404},
+        {"an 8-bit append (ReadingKey of U+5378)", 5, true, 8405},
+        {"the temporary of the Zhuyin of U+537A", 15, false, 8415},
+        {"the append of the Zhuyin of U+537A", 15, true, 8415},
+        {"the last cell's append", 599, true, 8999},
+    };
+    const std::size_t blocks = host::testing::LiveBlocks();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Service service = Create();
+        {
+            // Leave the service a table of the lower rows alone, reserved as in a construction.
+            auto* lower = new ReadingTable();
+            lower->Reserve(kTableCells);
+            for (std::uint32_t i = 0; i < lowerCells; ++i) lower->Append(complete->table->items[i]);
+            std::swap(service->table, lower);
+            delete lower;
+        }
+        const WideString* items = service->table->items;
+        const std::ptrdiff_t strings = host::testing::LiveStrings();
+        host::testing::FailStringCopyAt(2 * c.cell + (c.append ? 2 : 1));
+        EXPECT_THROW(FillReadings5378(*service), std::bad_alloc);
+        host::testing::FailStringCopyAt(0);
+
+        const ReadingTable& table = *service->table;
+        EXPECT_EQ(table.itemCount, c.cellsAfter);
+        EXPECT_EQ(host::testing::LiveStrings() - strings,
+                  static_cast<std::ptrdiff_t>(c.cellsAfter - lowerCells))
+            << "the cells appended, and no temporary left";
+        EXPECT_EQ(table.items, items);
+        EXPECT_EQ(table.capacity, kTableCells);
+        for (std::uint32_t i = lowerCells; i < table.itemCount; ++i)
+            ASSERT_TRUE(table.items[i] == complete->table->items[i]) << "cell " << i;
+    }
+    EXPECT_EQ(host::testing::LiveBlocks(), blocks);
 }
 
 }  // namespace

@@ -1,38 +1,48 @@
 // rubyhost: drives the reading plug-in as the host would — loads the bundle, registers its
-// implementations, creates the reading service and prints what it answers.
+// implementations with the object model, creates both services inside one outer object, asks it
+// for the reading interface and prints what that answers.
 //
-//   rubyhost [--plugin PATH] TEXT...   one line per character of the text
-//   rubyhost [--plugin PATH] --dump    every row, in code point order
+//   rubyhost [--plugin PATH] [--] TEXT...   one line per character of the text
+//   rubyhost [--plugin PATH] --dump         every row, in code point order
+//   rubyhost --help                         the usage
+//
+// Whatever goes wrong ends it with one line on standard error and a non-zero status: 2 for
+// bad arguments, 1 for everything else, output that could not be written included.
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "Utf8.h"
-#include "host/ObjectModel.h"
+#include "host/Registry.h"
 #include "host/Resources.h"
-#include "host/Testing.h"
+#include "host/Text.h"
 #include "service/IRubyLibData.h"
 #include "table/TableShape.h"
 
 namespace {
 
 constexpr ImplementationID kReadingService = 0x1E5D00;
+constexpr ImplementationID kStartupShutdownService = 0x1E5D01;
 constexpr std::uint32_t kRegistrationValue = 1;
 constexpr std::uint32_t kFirst = table_shape::kFirstCodePoint;
 constexpr std::uint32_t kLast = table_shape::kLastCodePoint;
 
-// The object a service is created for: it answers for itself and counts nothing.
-class OuterObject final : public IPMUnknown {
-public:
-    IPMUnknown* QueryInterface(PMIID) override { return this; }
-    std::int32_t AddRef() override { return 1; }
-    std::int32_t Release() override { return 1; }
+constexpr char kUsage[] =
+    "usage: rubyhost [--plugin PATH] [--] TEXT...   one line per character of the text\n"
+    "       rubyhost [--plugin PATH] --dump         every row, in code point order\n"
+    "       rubyhost --help                         this text\n";
+
+// Ends the run with one line on standard error and the status.
+struct Failure {
+    std::string message;
+    int status;
 };
 
 std::string DefaultBundle()
@@ -54,10 +64,31 @@ std::string CodePointName(std::uint32_t codePoint)
     return buffer;
 }
 
+// Whether standard output still takes what is written; the first failure's errno is kept for
+// the message.
+int gWriteError = 0;
+bool OutputWorks()
+{
+    if (std::cout) return true;
+    if (gWriteError == 0) gWriteError = errno != 0 ? errno : EIO;
+    return false;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The character as it is printed: nothing for a control character, which would break the line
+// or reach the terminal as an escape.
+std::string Printable(char32_t c)
+{
+    std::string out;
+    if (!IsControl(c)) host::text::AppendUTF8(out, c);
+    return out;
+}
+
 void PrintRow(IRubyLibData& service, std::uint32_t codePoint)
 {
-    std::cout << CodePointName(codePoint) << '\t' << tablegen::EncodeUtf8(std::u32string(1, codePoint))
-              << '\t' << service.GetPinyin(codePoint).ToUTF8() << '\t'
+    std::cout << CodePointName(codePoint) << '\t' << Printable(codePoint) << '\t'
+              << service.GetPinyin(codePoint).ToUTF8() << '\t'
               << service.GetPinyinCapitalized(codePoint).ToUTF8() << '\t'
               << service.GetPinyinUpper(codePoint).ToUTF8() << '\t'
               << service.GetZhuyin(codePoint).ToUTF8() << '\t'
@@ -65,77 +96,170 @@ void PrintRow(IRubyLibData& service, std::uint32_t codePoint)
               << service.GetReadingKey(codePoint).ToUTF8() << '\n';
 }
 
+// The plug-in library, unloaded when this ends; the registrations that name its routines are
+// forgotten first.
+class Library {
+public:
+    explicit Library(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+    {
+        if (handle_ == nullptr) throw Failure{std::string("cannot load the plug-in: ") + dlerror(), 1};
+    }
+    ~Library()
+    {
+        host::ForgetImplementations();
+        dlclose(handle_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    IPlugIn& PlugIn(const std::string& path) const
+    {
+        const auto getPlugIn = reinterpret_cast<GetPlugInProc>(dlsym(handle_, "GetPlugIn"));
+        if (getPlugIn == nullptr) throw Failure{path + " has no GetPlugIn", 1};
+        IPlugIn* plugIn = getPlugIn();
+        if (plugIn == nullptr) throw Failure{"GetPlugIn of " + path + " gave no plug-in object", 1};
+        return *plugIn;
+    }
+
+private:
+    void* handle_;
+};
+
+// An interface of the outer object, given back when this ends.
+template <class Interface>
+class Held {
+public:
+    Held(IPMUnknown& object, PMIID iid, const char* name) : answer_(object.QueryInterface(iid))
+    {
+        if (answer_ == nullptr) throw Failure{std::string("the outer object does not answer ") + name, 1};
+    }
+    ~Held() { answer_->Release(); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    Interface& operator*() const { return *static_cast<Interface*>(answer_); }
+
+private:
+    IPMUnknown* answer_;
+};
+
+void Print(IRubyLibData& service, bool dump, const std::u32string& text)
+{
+    if (dump) {
+        for (std::uint32_t c = kFirst; c <= kLast && OutputWorks(); ++c) PrintRow(service, c);
+        return;
+    }
+    for (const char32_t c : text) {
+        if (!OutputWorks()) return;
+        if (c >= kFirst && c <= kLast)
+            PrintRow(service, c);
+        else
+            std::cout << CodePointName(c) << '\t' << Printable(c) << "\tnot in U+4E00–U+9FA5\n";
+    }
+}
+
+void Drive(const Library& library, const std::string& bundle, bool dump, const std::u32string& text)
+{
+    IPlugIn& plugIn = library.PlugIn(bundle);
+    plugIn.RegisterImplementations(kRegistrationValue);
+
+    host::AggregateObject outer;
+    outer.AddService(host::kStartupShutdownServiceIID, kStartupShutdownService);
+    outer.AddService(host::kRubyLibDataIID, kReadingService);
+    {
+        const Held<IStartupShutdownService> lifetime(outer, host::kStartupShutdownServiceIID,
+                                                     "IStartupShutdownService");
+        (*lifetime).Startup();
+        {
+            const Held<IRubyLibData> readings(outer, host::kRubyLibDataIID, "IRubyLibData");
+            Print(*readings, dump, text);
+        }
+        (*lifetime).Shutdown();
+    }
+    outer.DestroyServices();
+}
+
+// Any exception becomes a Failure while the library is still loaded: the exception object may
+// be of a type whose code is the library's.
+void Run(const std::string& bundle, bool dump, const std::u32string& text)
+{
+    const Library library(bundle);
+    try {
+        Drive(library, bundle, dump, text);
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw Failure{std::string("the plug-in failed: ") + error.what(), 1};
+    } catch (...) {
+        throw Failure{"the plug-in failed with an exception of unknown type", 1};
+    }
+}
+
+// The message on one line: a line break or other control character in it becomes a space.
+std::string OneLine(std::string message)
+{
+    for (char& c : message)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return message;
+}
+
 int Fail(const std::string& message, int status)
 {
-    std::cerr << "rubyhost: " << message << '\n';
+    std::cerr << "rubyhost: " << OneLine(message) << '\n';
     return status;
+}
+
+// Flushes standard output. A write that failed ends a run that had not failed already with its
+// own message; one that had keeps its one line.
+int FinishOutput(int status)
+{
+    if (OutputWorks()) {
+        errno = 0;
+        std::cout.flush();
+    }
+    if (OutputWorks() || status != 0) return status;
+    return Fail(std::string("cannot write the output: ") + std::strerror(gWriteError), 1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    std::ios::sync_with_stdio(false);
     std::string bundle = DefaultBundle();
     bool dump = false;
+    bool options = true;
     std::u32string text;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--plugin") {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--help") {
+            std::cout << kUsage;
+            return FinishOutput(0);
+        } else if (options && arg == "--plugin") {
             if (++i == argc) return Fail("--plugin needs a path", 2);
             bundle = argv[i];
-        } else if (arg == "--dump") {
+        } else if (options && arg == "--dump") {
             dump = true;
-        } else if (arg.rfind("--", 0) == 0) {
-            return Fail("unknown option " + arg + "; usage: rubyhost [--plugin PATH] --dump | TEXT...", 2);
+        } else if (options && arg.rfind("--", 0) == 0) {
+            return Fail("unknown option " + arg + "; rubyhost --help shows the usage", 2);
         } else {
-            const auto decoded = tablegen::DecodeUtf8(arg);
+            const auto decoded = host::text::DecodeUTF8(arg);
             if (!decoded) return Fail("the text is not UTF-8", 2);
             text += *decoded;
         }
     }
     if (dump == !text.empty())
-        return Fail("usage: rubyhost [--plugin PATH] --dump | TEXT...", 2);
-
-    void* library = dlopen(bundle.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return Fail(std::string("cannot load the plug-in: ") + dlerror(), 1);
-    const auto getPlugIn = reinterpret_cast<GetPlugInProc>(dlsym(library, "GetPlugIn"));
-    if (getPlugIn == nullptr) return Fail(bundle + " has no GetPlugIn", 1);
+        return Fail("give either --dump or a text; rubyhost --help shows the usage", 2);
 
     int status = 0;
     try {
-        host::testing::ResetSession();
-        getPlugIn()->RegisterImplementations(kRegistrationValue);
-        CreateProc createProc = nullptr;
-        DestroyProc destroyProc = nullptr;
-        for (const auto& call : host::testing::RegistrarLog()) {
-            if (call.kind == host::testing::RegistrarCall::Kind::AddImplementation &&
-                call.id == kReadingService) {
-                createProc = call.createProc;
-                destroyProc = call.destroyProc;
-            }
-        }
-        if (createProc == nullptr || destroyProc == nullptr) {
-            status = Fail("the plug-in registered no reading service", 1);
-        } else {
-            OuterObject outer;
-            auto* service = static_cast<IRubyLibData*>(createProc(&outer));
-            if (dump) {
-                for (std::uint32_t c = kFirst; c <= kLast; ++c) PrintRow(*service, c);
-            } else {
-                for (const char32_t c : text) {
-                    if (c >= kFirst && c <= kLast)
-                        PrintRow(*service, c);
-                    else
-                        std::cout << CodePointName(c) << '\t' << tablegen::EncodeUtf8(std::u32string(1, c))
-                                  << "\tnot in U+4E00–U+9FA5\n";
-                }
-            }
-            destroyProc(service);
-        }
-    } catch (const std::exception& error) {
-        status = Fail(std::string("the plug-in failed: ") + error.what(), 1);
+        Run(bundle, dump, text);
+    } catch (const Failure& failure) {
+        status = Fail(failure.message, failure.status);
+    } catch (const std::exception& error) {  // of the host side, as std::bad_alloc
+        status = Fail(error.what(), 1);
     }
-    std::cout.flush();
-    dlclose(library);
-    return status;
+    return FinishOutput(status);
 }

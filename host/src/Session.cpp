@@ -2,7 +2,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "FaultCounter.h"
+#include "RegistryStore.h"
 #include "host/ObjectModel.h"
+#include "host/Registry.h"
 #include "host/Testing.h"
 
 namespace host::testing {
@@ -15,6 +18,9 @@ RegistrarMode gRegistrarMode = RegistrarMode::Present;
 SessionMode gSessionMode = SessionMode::Present;
 std::size_t gFailAddAt = 1;
 std::size_t gAdds = 0;
+host::detail::FaultCounter gReleases;
+std::size_t gSessionAddRefs = 0;
+std::size_t gSessionReleases = 0;
 
 class RecordingRegistrar final : public IObjectModelRegistrar {
 public:
@@ -28,7 +34,9 @@ public:
     std::int32_t Release() override
     {
         gLog.push_back({Kind::Release});
-        return --references_;
+        --references_;
+        if (gReleases.Next()) throw std::runtime_error("the registrar could not be released");
+        return references_;
     }
     std::int32_t AddImplementation(std::uint32_t value, ImplementationID id, CreateProc createProc,
                                    DestroyProc destroyProc, SizeProc sizeProc, AuxProc auxProc,
@@ -38,6 +46,8 @@ public:
                         auxProc, auxData1, auxData2});
         if (gRegistrarMode == RegistrarMode::ThrowOnAdd && ++gAdds == gFailAddAt)
             throw std::runtime_error("registrar refused the implementation");
+        host::detail::RememberImplementation(
+            id, {value, createProc, destroyProc, sizeProc, auxProc, auxData1, auxData2});
         return 0;
     }
     std::int32_t AddAuxiliaryEntry(std::uint32_t value, std::uint32_t entryID,
@@ -69,8 +79,17 @@ public:
         if (gRegistrarMode == RegistrarMode::Missing) return nullptr;
         return gRegistrar.QueryInterface(iid);
     }
-    std::int32_t AddRef() override { return 1; }
-    std::int32_t Release() override { return 1; }
+    // The session lives as long as the process; it only counts what it is asked.
+    std::int32_t AddRef() override
+    {
+        ++gSessionAddRefs;
+        return 1;
+    }
+    std::int32_t Release() override
+    {
+        ++gSessionReleases;
+        return 1;
+    }
 };
 
 StandInSession gSession;
@@ -84,18 +103,24 @@ void SetRegistrarMode(RegistrarMode mode, std::size_t failAddAt)
     gFailAddAt = failAddAt;
     gAdds = 0;
 }
+void FailRegistrarReleaseAt(std::size_t nth) { gReleases.FailAt(nth); }
 void ResetSession()
 {
     gLog.clear();
+    host::ForgetImplementations();
     SetSessionMode(SessionMode::Present);
     SetRegistrarMode(RegistrarMode::Present);
+    FailRegistrarReleaseAt(0);
 }
 const std::vector<RegistrarCall>& RegistrarLog() { return gLog; }
 std::int32_t RegistrarReferences() { return gRegistrar.References(); }
+std::size_t SessionAddRefs() { return gSessionAddRefs; }
+std::size_t SessionReleases() { return gSessionReleases; }
 
 IPMUnknown* CurrentSession()
 {
     gLog.push_back({Kind::GetSession});
+    if (gSessionMode == SessionMode::Throws) throw std::runtime_error("no session to be had");
     return gSessionMode == SessionMode::Present ? &gSession : nullptr;
 }
 

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "FaultCounter.h"
 #include "host/Allocator.h"
 #include "host/Testing.h"
+#include "host/Text.h"
 
 namespace {
 // initial-exec: the host library is loaded with the program, and counting must stay cheap.
@@ -15,36 +17,26 @@ thread_local host::detail::FaultCounter gCopies __attribute__((tls_model("initia
 
 thread_local std::size_t gWideLiterals __attribute__((tls_model("initial-exec"))) = 0;
 thread_local std::size_t gNarrowLiterals __attribute__((tls_model("initial-exec"))) = 0;
+thread_local std::ptrdiff_t gLiveStrings __attribute__((tls_model("initial-exec"))) = 0;
+thread_local std::vector<host::testing::LiteralLength>* gLengthLog
+    __attribute__((tls_model("initial-exec"))) = nullptr;
+
+void RecordLength(bool wide, int length)
+{
+    if (gLengthLog != nullptr) gLengthLog->push_back({wide, length});
+}
 
 constexpr int kWholeText = 0x7FFFFFFF;
-
-void AppendUTF8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 }  // namespace
 
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "wide literals are UTF-32");
 static_assert(sizeof(WideString) == 32, "a cell is 32 bytes");
 
-WideString::WideString() noexcept = default;
+WideString::WideString() noexcept { ++gLiveStrings; }
 
 WideString::WideString(const wchar_t* text, int length)
 {
+    RecordLength(true, length);
     std::size_t count = 0;
     bool basicPlane = true;
     if (text != nullptr) {
@@ -58,14 +50,17 @@ WideString::WideString(const wchar_t* text, int length)
     if (basicPlane && count <= kInlineCapacity) {
         length_ = static_cast<std::uint32_t>(count);
         for (std::size_t i = 0; i < count; ++i) units_[i] = static_cast<char16_t>(text[i]);
+        ++gLiveStrings;
         return;
     }
     char32_t* block = TakeBlock(count);
     for (std::size_t i = 0; i < count; ++i) block[i] = static_cast<char32_t>(text[i]);
+    ++gLiveStrings;
 }
 
 WideString::WideString(const char* text, int length)
 {
+    RecordLength(false, length);
     std::size_t count = 0;
     if (text != nullptr) {
         const std::size_t limit = length < 0 ? SIZE_MAX : static_cast<std::size_t>(length);
@@ -76,10 +71,12 @@ WideString::WideString(const char* text, int length)
     if (count <= kInlineCapacity) {
         length_ = static_cast<std::uint32_t>(count);
         for (std::size_t i = 0; i < count; ++i) units_[i] = static_cast<unsigned char>(text[i]);
+        ++gLiveStrings;
         return;
     }
     char32_t* block = TakeBlock(count);
     for (std::size_t i = 0; i < count; ++i) block[i] = static_cast<unsigned char>(text[i]);
+    ++gLiveStrings;
 }
 
 WideString::WideString(const WideString& other)
@@ -87,10 +84,12 @@ WideString::WideString(const WideString& other)
     CountCopy();
     if (!other.OnHeap()) {
         std::memcpy(static_cast<void*>(this), &other, sizeof *this);
+        ++gLiveStrings;
         return;
     }
     char32_t* block = TakeBlock(other.Length());
     std::memcpy(block, other.Heap(), other.Length() * sizeof(char32_t));
+    ++gLiveStrings;
 }
 
 WideString& WideString::operator=(const WideString& other)
@@ -104,7 +103,11 @@ WideString& WideString::operator=(const WideString& other)
     return *this;
 }
 
-WideString::~WideString() { Free(); }
+WideString::~WideString()
+{
+    Free();
+    --gLiveStrings;
+}
 
 const char32_t* WideString::Heap() const noexcept
 {
@@ -145,7 +148,7 @@ std::u32string WideString::ToUTF32() const
 std::string WideString::ToUTF8() const
 {
     std::string out;
-    for (std::size_t i = 0; i < Length(); ++i) AppendUTF8(out, At(i));
+    for (std::size_t i = 0; i < Length(); ++i) host::text::AppendUTF8(out, At(i));
     return out;
 }
 
@@ -162,4 +165,6 @@ std::size_t StringCopies() { return gCopies.Count(); }
 void FailStringCopyAt(std::size_t nth) { gCopies.FailAt(nth); }
 std::size_t WideLiteralStrings() { return gWideLiterals; }
 std::size_t NarrowLiteralStrings() { return gNarrowLiterals; }
+std::ptrdiff_t LiveStrings() { return gLiveStrings; }
+void RecordLiteralLengths(std::vector<LiteralLength>* log) { gLengthLog = log; }
 }  // namespace host::testing
