@@ -86,16 +86,24 @@ std::string Spelled(const std::u32string& letters)
     return out;
 }
 
-bool InList(std::string_view list, const std::string& word)
+// The space-separated words of a list.
+std::vector<std::string_view> Words(std::string_view list)
 {
+    std::vector<std::string_view> words;
     std::size_t start = 0;
     while (start < list.size()) {
         std::size_t end = list.find(' ', start);
         if (end == std::string_view::npos) end = list.size();
-        if (list.substr(start, end - start) == word) return true;
+        words.push_back(list.substr(start, end - start));
         start = end + 1;
     }
-    return false;
+    return words;
+}
+
+bool InList(std::string_view list, const std::string& word)
+{
+    const std::vector<std::string_view> words = Words(list);
+    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // Where the mark belongs: on a, else e, else the o of ou, else the last of i, o, u, ü; on the n
@@ -278,6 +286,19 @@ std::string RuleKey(const std::u32string& pinyin, int strokes)
     key += static_cast<char>('0' + strokes % 10);
     key += ';';
     return key;
+}
+
+std::vector<std::u32string> SyllableInventory()
+{
+    std::vector<std::u32string> syllables;
+    for (const std::string_view list : {kSyllables, kNasals}) {
+        for (const std::string_view word : Words(list)) {
+            std::u32string letters;
+            for (const char c : word) letters += c == 'v' ? kUmlautU : static_cast<char32_t>(c);
+            syllables.push_back(letters);
+        }
+    }
+    return syllables;
 }
 
 bool IsZhuyinCharacter(char32_t c)
