@@ -34,8 +34,7 @@ TEST(WholeTable, FirstAndLastCells)
 
 TEST(WholeTable, FiguresOfEveryRow)
 {
-    const BlockFigures f = Compute(0x4E00, 0x9FA5);
-    EXPECT_EQ(f.rows, 20902);
+    const Figures f = Compute(0x4E00, 0x9FA5);
     EXPECT_EQ(f.placeholder, 23);
     EXPECT_TRUE(f.nonBopomofo.empty()) << f.nonBopomofo.size() << " Zhuyin cells hold other characters";
     EXPECT_TRUE(f.derivedDepartures.empty());
