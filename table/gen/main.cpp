@@ -89,7 +89,7 @@ std::string RoutineSource(const std::string& dataPath, const RoutineData& data)
     out << ";\n\n// Pinyin, PinyinCapitalized, PinyinUpper, Zhuyin, StrokeCount, ReadingKey\n"
         << "constexpr std::uint16_t kCells[] = {";
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        out << (i % 6 == 0 ? "\n    " : " ") << cells[i] << ',';
+        out << (i % table_shape::kCellsPerRow == 0 ? "\n    " : " ") << cells[i] << ',';
     }
     out << "\n};\n\n}  // namespace\n\nvoid " << name << "(Rubydata& data)\n{\n"
         << "    AppendRows(data, {kWide, kNarrow, kCells, " << data.rows.size() << "});\n}\n";

@@ -51,10 +51,10 @@ const RowCells& Row(std::uint32_t codePoint)
 
 const std::string& CellAt(std::uint32_t position)
 {
-    const RowCells& row = Row(kFirstCodePoint + position / 6);
+    const RowCells& row = Row(kFirstCodePoint + position / kCellsPerRow);
     const std::string* cells[] = {&row.pinyin, &row.capitalized,
                                   &row.upper, &row.zhuyin, &row.strokes, &row.key};
-    return *cells[position % 6];
+    return *cells[position % kCellsPerRow];
 }
 
 int ToneOf(const std::string& pinyin)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "table/TableShape.h"
+
 namespace rubytest {
 
 // The six answers for one code point, as UTF-8, in column order.
@@ -24,7 +26,7 @@ const RowCells& Row(std::uint32_t codePoint);
 const std::string& CellAt(std::uint32_t position);
 constexpr std::uint32_t PositionOf(std::uint32_t codePoint, std::uint32_t column = 0)
 {
-    return (codePoint - 0x4E00) * 6 + column;
+    return (codePoint - table_shape::kFirstCodePoint) * table_shape::kCellsPerRow + column;
 }
 
 enum class RowKind { Ordinary, NeutralTone, Placeholder, OwnZhuyin };
