@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "Canon.h"
 #include "DataFile.h"
 #include "Utf8.h"
@@ -269,7 +271,8 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
 TEST(Canon, WritesEveryRoutineFileOrNone)
 {
     namespace fs = std::filesystem;
-    const fs::path block = fs::path(testing::TempDir()) / "canon-all-or-none" / "9A90-9FA5";
+    const fs::path block = fs::path(testing::TempDir()) /
+                           ("canon-all-or-none-" + std::to_string(::getpid())) / "9A90-9FA5";
     fs::remove_all(block.parent_path());
     fs::create_directories(block.parent_path());
     fs::copy(kBlock, block);

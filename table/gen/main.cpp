@@ -38,6 +38,8 @@ void WriteIfChanged(const std::string& path, const std::string& contents)
 template <class Text>
 class Pool {
 public:
+    explicit Pool(const std::string& dataPath) : dataPath_(dataPath) {}
+
     std::uint32_t Add(const Text& text)
     {
         const auto found = offsets_.find(text);
@@ -46,12 +48,13 @@ public:
         offsets_.emplace(text, offset);
         order_.push_back(text);
         size_ += static_cast<std::uint32_t>(text.size()) + 1;
-        if (size_ > 0xFFFF) throw ErrorAt("tablegen", 0, "routine text exceeds 16-bit offsets");
+        if (size_ > 0xFFFF) throw ErrorAt(dataPath_, 0, "the routine's text exceeds 16-bit offsets");
         return offset;
     }
     const std::vector<Text>& Strings() const { return order_; }
 
 private:
+    std::string dataPath_;
     std::map<Text, std::uint32_t> offsets_;
     std::vector<Text> order_;
     std::uint32_t size_ = 0;
@@ -59,8 +62,8 @@ private:
 
 std::string RoutineSource(const std::string& dataPath, const RoutineData& data)
 {
-    Pool<std::u32string> wide;
-    Pool<std::string> narrow;
+    Pool<std::u32string> wide(dataPath);
+    Pool<std::string> narrow(dataPath);
     std::vector<std::uint32_t> cells;
     for (const Row& row : data.rows) {
         cells.push_back(wide.Add(row.pinyin));
