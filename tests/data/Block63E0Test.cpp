@@ -17,7 +17,7 @@ const BlockFigures kBlock = {
     .otherTone = 45, .otherSyllable = 63, .severalSyllables = 0,
     // the dot before a marked reading: 1 of another syllable, 18 of another tone
     .leadingDotCount = 19,
-    .zhuyinTones = std::map<std::string, int>{ {"", 366}, {"ˊ", 336}, {"ˇ", 264}, {"ˋ", 413},
+    .zhuyinTones = std::map<std::string, int>{{"", 366}, {"ˊ", 336}, {"ˇ", 264}, {"ˋ", 413},
                                               {"·", 19}, {".", 2}},
     .umlautRows = Cells{0x65C5, 0x6712, 0x68A0},
     .markedLetters = std::set<std::string>{"à", "á", "è", "é", "ì", "í", "ò", "ó", "ù", "ú", "ā",

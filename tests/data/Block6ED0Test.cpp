@@ -16,7 +16,7 @@ const BlockFigures kBlock = {
     .placeholders = Cells{0x70EA}, .neutralRows = Cells{0x7233},
     .otherTone = 18, .otherSyllable = 36, .severalSyllables = 0,
     .leadingDotCount = 13,  // twelve marked readings with the dot, and U+7233
-    .zhuyinTones = std::map<std::string, int>{ {"", 319}, {"ˊ", 422}, {"ˇ", 197}, {"ˋ", 448},
+    .zhuyinTones = std::map<std::string, int>{{"", 319}, {"ˊ", 422}, {"ˇ", 197}, {"ˋ", 448},
                                               {"·", 13}, {".", 1}},
     .umlautRows = Cells{0x6EE4, 0x6FFE, 0x7112, 0x7208},  // only "lǚ" and "lǜ"
     .markedLetters = std::set<std::string>{"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ",

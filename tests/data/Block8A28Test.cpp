@@ -12,7 +12,7 @@ const BlockFigures kBlock = {
     .neutralTone = 0, .placeholder = 0,
     .otherTone = 20, .otherSyllable = 22, .severalSyllables = 0,
     .leadingDotCount = 12,  // rows whose Zhuyin has the dot while the Pinyin has a mark
-    .zhuyinTones = std::map<std::string, int>{ {"", 302}, {"\u02CA", 343}, {"\u02C7", 218},
+    .zhuyinTones = std::map<std::string, int>{{"", 302}, {"\u02CA", 343}, {"\u02C7", 218},
                                               {"\u02CB", 525}, {"\u00B7", 12}},
     .umlautRows = Cells{},
     .distinctPinyin = 554, .distinctZhuyin = 558, .distinctKeys = 1191,
