@@ -1,9 +1,11 @@
-// Feeds arbitrary bytes to the reader of data files: each input is refused with a
-// "file:line: what" message or accepted, never a crash.
+// Feeds arbitrary bytes to the reader of data files and to canon's reading of a file of whole
+// rows: each input is refused with a "file:line: what" message naming the file read, or
+// accepted, never a crash.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "Canon.h"
 #include "DataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -22,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const tablegen::DataError& error) {
         if (error.message.rfind(path + ":", 0) != 0) std::abort();
+    }
+    try {
+        for (const auto& [file, contents] : tablegen::CanonFiles("FULL", text, "table/9A90-9FA5"))
+            (void)tablegen::ParseDataFile(file, contents);  // what canon would write, the build reads
+    } catch (const tablegen::DataError& error) {
+        if (error.message.rfind("FULL:", 0) != 0) std::abort();
     }
     return 0;
 }

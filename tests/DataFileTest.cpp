@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "Canon.h"
 #include "DataFile.h"
 #include "Utf8.h"
 
@@ -10,14 +16,21 @@ using namespace tablegen;
 const std::string kPath = "table/9A90-9FA5/9FA4.tsv";
 const std::string kGood = "U+9FA4\t龤\txié\t29\nU+9FA5\t龥\tyù\t26\n";
 
-std::string Error(const std::string& path, const std::string& text)
+// The message of the DataError that `run` throws, or "accepted".
+template <class Run>
+std::string ErrorOf(const Run& run)
 {
     try {
-        ParseDataFile(path, text);
+        run();
     } catch (const DataError& error) {
         return error.message;
     }
     return "accepted";
+}
+
+std::string Error(const std::string& path, const std::string& text)
+{
+    return ErrorOf([&] { ParseDataFile(path, text); });
 }
 
 TEST(DataFile, ReadsRowsAndCompletesThemByTheRules)
@@ -73,7 +86,18 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {"U+9FA4\t龤\txié\t29\t\t\t\n", ":1: a row has 4 to 6"},
         {"U+9FA4\t龤\txié\t29\r\n", ":1: carriage return"},
         {"U+9FA4\t龤\tx\xC3\t29\n", ":1: Pinyin is not UTF-8"},
-        {"\n", ":1: a row has 4 to 6"},
+        {"\n", ":1: a blank line at the end of the file"},
+        {kGood + "\n", ":3: a blank line at the end of the file; remove it"},
+        {"U+9FA4\t龤\txié\t29\n\nU+9FA5\t龥\tyù\t26\n", ":2: a blank line; every line is a row"},
+        {"\xEF\xBB\xBF" + kGood, ":1: the file begins with an invisible byte-order mark (U+FEFF)"},
+        {"U+9FA4\t龤\tx" + std::string(5000, 'i') + "\t29\n",
+         ":1: Pinyin \"xiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5001 bytes) is not one syllable"},
+        {"U+9FA4\t龤\txié\t29\t" + std::string(9000, 'x') + "\n",
+         ":1: Zhuyin \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (9000 bytes) is longer than 7"},
+        {"U+9FA4\t龤\txie\u0301\t29\n", ":1: Pinyin \"xie\u0301\" is decomposed: its mark is the combining character U+0301"},
+        {"U+9FA4\t龤\txi\u00E9\u0301\t29\n", ":1: Pinyin \"xi\u00E9\u0301\" is doubly marked: the combining mark U+0301"},
+        {"U+9FA4\t龤\t\u0301\t29\n", ":1: Pinyin \"\u0301\" has no letter"},
+        {"U+9FA4\t龤\t29\t29\n", ":1: Pinyin \"29\" has no letter"},
         {"", ":1: rows end before U+9FA4"},
     };
     for (const auto& c : cases) {
@@ -102,26 +126,188 @@ TEST(DataFile, RefusesFilesNamedForNoRoutine)
     }
 }
 
-TEST(DataFile, RoutinesRunWithoutAGapFromTheFirst)
+// The first code points of every routine from `from` up to but not including `to`.
+std::vector<std::uint32_t> Routines(std::uint32_t from, std::uint32_t to)
 {
-    EXPECT_NO_THROW(CheckNoGap({}, {}));
-    EXPECT_NO_THROW(CheckNoGap({0x4E00, 0x4E64, 0x4EC8}, {"a", "b", "c"}));
+    std::vector<std::uint32_t> firsts;
+    for (std::uint32_t first = from; first < to && first <= kTableLast; first += RoutineRows(first))
+        firsts.push_back(first);
+    return firsts;
+}
+
+std::string CoverageError(const std::vector<std::uint32_t>& firsts)
+{
+    std::vector<std::string> paths;
+    for (const std::uint32_t first : firsts) paths.push_back(Hex4(first) + ".tsv");
+    return ErrorOf([&] { CheckCoverage(firsts, paths); });
+}
+
+TEST(DataFile, RoutinesCoverTheWholeTableExactly)
+{
+    EXPECT_EQ(CoverageError(Routines(0x4E00, 0xA000)), "accepted");
+    std::vector<std::uint32_t> middleBlockMissing = Routines(0x4E00, 0x5378);
+    for (const std::uint32_t first : Routines(0x58F0, 0xA000)) middleBlockMissing.push_back(first);
+    std::vector<std::uint32_t> repeated = Routines(0x4E00, 0xA000);
+    repeated.insert(repeated.begin() + 1, 0x4E00);
     const struct {
         std::vector<std::uint32_t> firsts;
         std::string error;
     } cases[] = {
-        {{0x4E64}, "a:1: the routine of U+4E00 is missing"},
-        {{0x4E00, 0x4EC8}, "b:1: the routine of U+4E64 is missing"},
-        {{0x4E00, 0x4E00}, "b:1: the routine of U+4E64 is missing"},
+        {{}, "tablegen: no data files; the table needs the routines of U+4E00 to U+9FA5"},
+        {Routines(0x4E00, 0x9A90),
+         "tablegen: the table ends at U+9A8F; the routines of U+9A90 to U+9FA4 (rows U+9A90 to "
+         "U+9FA5) are missing; it must reach U+9FA5"},
+        {Routines(0x4E00, 0x9FA4),
+         "tablegen: the table ends at U+9FA3; the routine of U+9FA4 is missing; it must reach U+9FA5"},
+        {Routines(0x4E64, 0xA000), "4E64.tsv:1: the routine of U+4E00 is missing before it"},
+        {middleBlockMissing,
+         "58F0.tsv:1: the routines of U+5378 to U+588C (rows U+5378 to U+58EF) are missing before it"},
+        {repeated, "4E00.tsv:1: the routine of U+4E64 is missing before it"},
     };
     for (const auto& c : cases) {
-        try {
-            CheckNoGap(c.firsts, {"a", "b"});
-            ADD_FAILURE() << c.error;
-        } catch (const DataError& error) {
-            EXPECT_EQ(error.message.rfind(c.error, 0), 0u) << error.message;
-        }
+        SCOPED_TRACE(c.error);
+        const std::string error = CoverageError(c.firsts);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(DataFile, WideLiteralsHoldTheirCharacters)
+{
+    const struct {
+        std::u32string text;
+        std::string literal;
+    } cases[] = {
+        {U"yī", "L\"y\\u012B\\0\""},
+        {U"ㄅㄨˋ", "L\"\\u3105\\u3128\\u02CB\\0\""},
+        {U"\U00020000", "L\"\\U00020000\\0\""},  // not \u2000 followed by "0"
+        {U"a\U0010FFFFb", "L\"a\\U0010FFFFb\\0\""},
+        {U"\"?\\", "L\"\\u0022\\u003F\\u005C\\0\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WideLiteral(c.text), c.literal);
+}
+
+// canon, on the rows of the last block written out whole, Zhuyin and key included.
+const std::string kBlock = std::string(RUBY_SOURCE_DIR) + "/table/9A90-9FA5";
+
+std::vector<std::string> FullLines()
+{
+    std::vector<std::string> lines;
+    for (std::uint32_t first = 0x9A90; first <= kTableLast; first += RoutineRows(first))
+        for (const Row& row : ReadDataFile(kBlock + "/" + Hex4(first) + ".tsv").rows)
+            lines.push_back("U+" + Hex4(row.codePoint) + "\t" +
+                            EncodeUtf8(std::u32string(1, row.codePoint)) + "\t" +
+                            EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes) + "\t" +
+                            EncodeUtf8(row.zhuyin) + "\t" + row.key);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::string CanonError(const std::string& text)
+{
+    return ErrorOf([&] { CanonFiles("FULL", text, kBlock); });
+}
+
+TEST(Canon, SplitsWholeRowsIntoTheRoutineFilesOfTheBlock)
+{
+    const auto files = CanonFiles("FULL", Joined(FullLines()), kBlock);
+    EXPECT_EQ(files.size(), 14u);
+    for (const auto& [path, contents] : files) {
+        std::string onDisk;
+        ASSERT_TRUE(ReadWholeFile(path, onDisk)) << path;
+        EXPECT_EQ(contents, onDisk) << path;
+    }
+}
+
+TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
+{
+    // Line 151 is U+9B26, the 51st row of the block's second routine, FillReadings9AF4.
+    const std::vector<std::string> lines = FullLines();
+    const auto with151 = [&](const std::string& line) {
+        std::vector<std::string> changed = lines;
+        changed[150] = line;
+        return Joined(changed);
+    };
+    std::vector<std::string> without151 = lines;
+    without151.erase(without151.begin() + 150);
+    std::vector<std::string> field = SplitTabs(lines[150]);
+    const auto withField = [&](std::size_t at, const std::string& value) {
+        std::vector<std::string> fields = field;
+        fields[at] = value;
+        std::string line = fields[0];
+        for (std::size_t i = 1; i < fields.size(); ++i) line += "\t" + fields[i];
+        return with151(line);
+    };
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {with151(lines[150] + "\tmore"), "FULL:151: a row has 4 to 6 tab-separated fields"},
+        {withField(0, "U+ZZZZ"), "FULL:151: code point \"U+ZZZZ\" is not written U+XXXX"},
+        {withField(0, "U+4DFF"), "FULL:151: U+4DFF lies outside the table, U+4E00 to U+9FA5"},
+        {withField(2, "xx"), "FULL:151: Pinyin \"xx\" is not one syllable"},
+        {withField(3, "0"), "FULL:151: stroke count \"0\""},
+        {withField(4, "ㄅx"), "FULL:151: Zhuyin \"ㄅx\" holds a character"},
+        {withField(2, "x\xC3"), "FULL:151: Pinyin is not UTF-8"},
+        {with151(lines[150] + "\r"), "FULL:151: carriage return"},
+        {Joined(without151), "FULL:151: U+9B26 missing"},
+        {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: the routine of U+4E00 lies outside the block"},
+        {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
+        {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
+        {"", "FULL:0: no rows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string error = CanonError(c.text);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST(Canon, WritesEveryRoutineFileOrNone)
+{
+    namespace fs = std::filesystem;
+    const fs::path block = fs::path(testing::TempDir()) /
+                           ("canon-all-or-none-" + std::to_string(::getpid())) / "9A90-9FA5";
+    fs::remove_all(block.parent_path());
+    fs::create_directories(block.parent_path());
+    fs::copy(kBlock, block);
+    const auto contents = [&](const std::string& name) {
+        std::string text;
+        ReadWholeFile((block / name).string(), text);
+        return text;
+    };
+    const std::string before = contents("9A90.tsv");
+
+    // A Zhuyin of its own for U+9A94, in the first routine; a seventh field in the second.
+    std::vector<std::string> lines = FullLines();
+    std::vector<std::string> fields = SplitTabs(lines[4]);
+    lines[4] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅㄅ\t" + fields[5];
+    const std::string goodFull = Joined(lines);
+    lines[150] += "\tmore";
+    const fs::path full = block.parent_path() / "FULL";
+    const auto writeFull = [&](const std::string& text) {
+        std::ofstream(full, std::ios::binary) << text;
+    };
+
+    writeFull(Joined(lines));
+    EXPECT_THROW(Canonicalize(full.string(), block.string()), DataError);
+    EXPECT_EQ(contents("9A90.tsv"), before) << "the first routine's file is left as it was";
+
+    writeFull(goodFull);
+    Canonicalize(full.string(), block.string());
+    EXPECT_NE(contents("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(block)) {
+        EXPECT_EQ(entry.path().extension(), ".tsv") << entry.path() << " left behind";
+        ++files;
+    }
+    EXPECT_EQ(files, 14u);
+    fs::remove_all(block.parent_path());
 }
 
 TEST(DataFile, RoutinesCoverTheTableInHundreds)

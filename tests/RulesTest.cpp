@@ -76,7 +76,10 @@ TEST(RowRules, RefuseWhatIsNotOneMarkedSyllable)
         {"yi1", "no Pinyin letter"},
         {"lv", "no Pinyin letter"},
         {"Yī", "no Pinyin letter"},
-        {"y\u012B\u0304", "no Pinyin letter"},  // a combining mark
+        {"y\u012B\u0304", "is doubly marked: the combining mark U+0304 follows"},
+        {"yi\u0304", "is decomposed: its mark is the combining character U+0304"},
+        {"\u0304", "has no letter"},
+        {"12", "has no letter"},
         {"\u0103", "no Pinyin letter"},        // a breve, not the caron
         {"ǖ", "no Pinyin letter"},             // ü takes no macron
         {"ǹ", "no Pinyin letter"},             // n takes only the caron

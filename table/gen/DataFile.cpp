@@ -8,6 +8,11 @@
 #include "Utf8.h"
 
 namespace tablegen {
+DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what)
+{
+    return DataError{path + ":" + std::to_string(line) + ": " + what, line, what};
+}
+
 std::string Hex4(std::uint32_t value)
 {
     char buffer[16];
@@ -29,18 +34,6 @@ bool ParseHex4(const std::string& text, std::uint32_t& value)
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return true;
-}
-
-std::vector<std::string> SplitTabs(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-        if (tab == std::string::npos) return fields;
-        start = tab + 1;
-    }
 }
 
 std::string BaseName(const std::string& path)
@@ -71,6 +64,8 @@ public:
             std::size_t end = text_.find('\n', start);
             if (end == std::string::npos) end = text_.size();
             ++line_;
+            if (const std::string fault = InvisibleFault(text_, start, end); !fault.empty())
+                Fail(fault);
             if (data.rows.size() == count)
                 Fail("more rows than the routine's " + std::to_string(count));
             data.rows.push_back(ReadRow(text_.substr(start, end - start),
@@ -89,7 +84,7 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& what) const
     {
-        throw DataError{path_ + ":" + std::to_string(line_) + ": " + what};
+        throw ErrorAt(path_, line_, what);
     }
 
     void ReadName()
@@ -118,9 +113,8 @@ private:
             Fail("a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
                  "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules");
         Row row;
-        if (fields[0].size() != 6 || fields[0].compare(0, 2, "U+") != 0 ||
-            !ParseHex4(fields[0].substr(2), row.codePoint))
-            Fail("code point \"" + fields[0] + "\" is not written U+XXXX");
+        if (!ParseCodePoint(fields[0], row.codePoint))
+            Fail("code point " + Quoted(fields[0]) + " is not written U+XXXX");
         if (row.codePoint < expected)
             Fail("U+" + Hex4(row.codePoint) + " repeated or out of order; expected U+" +
                  Hex4(expected));
@@ -139,12 +133,12 @@ private:
         const std::string& strokes = fields[3];
         if (strokes.empty() || strokes.size() > 2 || strokes[0] < '1' || strokes[0] > '9' ||
             (strokes.size() == 2 && (strokes[1] < '0' || strokes[1] > '9')))
-            Fail("stroke count \"" + strokes + "\" is not a number from 1 to 99");
+            Fail("stroke count " + Quoted(strokes) + " is not a number from 1 to 99");
         row.strokes = std::stoi(strokes);
 
         row.zhuyin = RuleZhuyin(row.pinyin);
         if (fields.size() >= 5 && !fields[4].empty()) ReadZhuyin(row, fields[4]);
-        if (row.zhuyin.empty()) Fail("no Zhuyin rule for \"" + fields[2] + "\"; give its Zhuyin");
+        if (row.zhuyin.empty()) Fail("no Zhuyin rule for " + Quoted(fields[2]) + "; give its Zhuyin");
 
         row.key = RuleKey(row.pinyin, row.strokes);
         if (fields.size() == 6 && !fields[5].empty()) ReadKey(row, fields[5]);
@@ -155,28 +149,28 @@ private:
     {
         const auto zhuyin = DecodeUtf8(field);
         if (!zhuyin) Fail("Zhuyin is not UTF-8");
-        if (zhuyin->size() > 7) Fail("Zhuyin \"" + field + "\" is longer than 7 characters");
+        if (zhuyin->size() > 7) Fail("Zhuyin " + Quoted(field) + " is longer than 7 characters");
         for (std::size_t i = 0; i < zhuyin->size(); ++i) {
             const char32_t c = (*zhuyin)[i];
             if (!IsZhuyinCharacter(c) || (c == U'.' && i != 0))
-                Fail("Zhuyin \"" + field +
-                     "\" holds a character that is no Bopomofo letter, tone sign or leading mark");
+                Fail("Zhuyin " + Quoted(field) +
+                     " holds a character that is no Bopomofo letter, tone sign or leading mark");
         }
         if (*zhuyin == row.zhuyin)
-            Fail("Zhuyin \"" + field + "\" is the one the rule gives; leave the field empty");
+            Fail("Zhuyin " + Quoted(field) + " is the one the rule gives; leave the field empty");
         row.zhuyin = *zhuyin;
         row.ownZhuyin = true;
     }
 
     void ReadKey(Row& row, const std::string& key) const
     {
-        if (!IsKeyForm(key)) Fail("ReadingKey \"" + key + "\" is not of the form LETTERS5,00;");
+        if (!IsKeyForm(key)) Fail("ReadingKey " + Quoted(key) + " is not of the form LETTERS5,00;");
         if (key.size() != row.pinyin.size() + 5)
-            Fail("ReadingKey \"" + key + "\" is not 5 characters longer than the Pinyin");
+            Fail("ReadingKey " + Quoted(key) + " is not 5 characters longer than the Pinyin");
         if (key.compare(key.size() - 4, 4, row.key.substr(row.key.size() - 4)) != 0)
-            Fail("ReadingKey \"" + key + "\" does not end with the row's stroke count");
+            Fail("ReadingKey " + Quoted(key) + " does not end with the row's stroke count");
         if (key == row.key)
-            Fail("ReadingKey \"" + key + "\" is the one the rule gives; leave the field empty");
+            Fail("ReadingKey " + Quoted(key) + " is the one the rule gives; leave the field empty");
         row.key = key;
         row.ownKey = true;
     }
@@ -200,23 +194,80 @@ RoutineData ParseDataFile(const std::string& path, const std::string& text)
     return Reader(path, text).Read();
 }
 
-RoutineData ReadDataFile(const std::string& path)
+bool ReadWholeFile(const std::string& path, std::string& contents)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError{path + ":0: cannot be read"};
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return ParseDataFile(path, contents.str());
+    if (!in) return false;
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    contents = whole.str();
+    return true;
 }
 
-void CheckNoGap(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
+RoutineData ReadDataFile(const std::string& path)
 {
+    std::string contents;
+    if (!ReadWholeFile(path, contents)) throw ErrorAt(path, 0, "cannot be read");
+    return ParseDataFile(path, contents);
+}
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+std::string InvisibleFault(const std::string& text, std::size_t start, std::size_t end)
+{
+    if (start == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return "the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 "
+               "without one";
+    if (end == start)
+        return text.find_first_not_of('\n', start) == std::string::npos
+                   ? "a blank line at the end of the file; remove it"
+                   : "a blank line; every line is a row";
+    return {};
+}
+
+bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint)
+{
+    return field.size() == 6 && field.compare(0, 2, "U+") == 0 && ParseHex4(field.substr(2), codePoint);
+}
+
+void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
+{
+    const auto tableError = [](const std::string& what) {
+        return DataError{"tablegen: " + what, 0, what};
+    };
+    if (firsts.empty())
+        throw tableError("no data files; the table needs the routines of U+" + Hex4(kTableFirst) +
+                         " to U+" + Hex4(kTableLast));
+    const auto missing = [](std::uint32_t from, std::uint32_t to) {  // routines from..to
+        const std::uint32_t lastRow = to + RoutineRows(to) - 1;
+        return from == to ? "the routine of U+" + Hex4(from) + " is missing"
+                          : "the routines of U+" + Hex4(from) + " to U+" + Hex4(to) + " (rows U+" +
+                                Hex4(from) + " to U+" + Hex4(lastRow) + ") are missing";
+    };
     std::uint32_t expected = kTableFirst;
     for (std::size_t i = 0; i < firsts.size(); ++i) {
-        if (firsts[i] != expected)
-            throw DataError{paths[i] + ":1: the routine of U+" + Hex4(expected) +
-                            " is missing before it; the table is filled without gaps"};
+        if (firsts[i] != expected) {
+            const std::uint32_t to = firsts[i] > expected ? firsts[i] - kRowsPerRoutine : expected;
+            throw ErrorAt(paths[i], 1, missing(expected, to) + " before it; the table is filled "
+                                       "without gaps");
+        }
         expected += RoutineRows(expected);
+    }
+    if (expected <= kTableLast) {
+        const std::uint32_t lastFirst =
+            kTableFirst + (kTableLast - kTableFirst) / kRowsPerRoutine * kRowsPerRoutine;
+        throw tableError("the table ends at U+" + Hex4(expected - 1) + "; " +
+                         missing(expected, lastFirst) + "; it must reach U+" + Hex4(kTableLast));
     }
 }
 

@@ -27,7 +27,10 @@ struct RoutineData {
 // Thrown with "file:line: what is wrong".
 struct DataError {
     std::string message;
+    std::size_t line = 0;  // the line named in the message, 0 for the file as a whole
+    std::string what;      // the message without file and line
 };
+DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what);
 
 constexpr std::uint32_t kTableFirst = table_shape::kFirstCodePoint;
 constexpr std::uint32_t kTableLast = table_shape::kLastCodePoint;
@@ -41,10 +44,25 @@ std::uint32_t RoutineRows(std::uint32_t first);
 RoutineData ParseDataFile(const std::string& path, const std::string& text);
 RoutineData ReadDataFile(const std::string& path);
 
-// The routines present must run without a gap from U+4E00: the table is filled in order, so a
-// missing routine would move every later row to another code point's place. `firsts` in
-// ascending order, `paths` beside them. Throws DataError naming the first routine after a gap.
-void CheckNoGap(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths);
+// The routines must cover U+4E00 to U+9FA5 exactly: the table is filled in order, so a missing
+// routine would move every later row to another code point's place, and a missing last one
+// would leave rows empty. `firsts` in ascending order, `paths` beside them. Throws DataError
+// naming what is missing, beside the first routine after a gap where there is one.
+void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths);
+
+// The fields of a line, split at each tab.
+std::vector<std::string> SplitTabs(const std::string& line);
+
+// What is wrong with the line of `text` from `start` to `end` that no field shows: an invisible
+// byte-order mark before the first line, or a blank line (at the end of the file or not).
+// Empty when neither.
+std::string InvisibleFault(const std::string& text, std::size_t start, std::size_t end);
+
+// The whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& contents);
+
+// "U+XXXX" with four upper-case hexadecimal digits, as the first field of a row.
+bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint);
 
 // Four upper-case hexadecimal digits.
 std::string Hex4(std::uint32_t value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "Utf8.h"
@@ -86,16 +87,24 @@ std::string Spelled(const std::u32string& letters)
     return out;
 }
 
-bool InList(std::string_view list, const std::string& word)
+// The space-separated words of a list.
+std::vector<std::string_view> Words(std::string_view list)
 {
+    std::vector<std::string_view> words;
     std::size_t start = 0;
     while (start < list.size()) {
         std::size_t end = list.find(' ', start);
         if (end == std::string_view::npos) end = list.size();
-        if (list.substr(start, end - start) == word) return true;
+        words.push_back(list.substr(start, end - start));
         start = end + 1;
     }
-    return false;
+    return words;
+}
+
+bool InList(std::string_view list, const std::string& word)
+{
+    const std::vector<std::string_view> words = Words(list);
+    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // Where the mark belongs: on a, else e, else the o of ou, else the last of i, o, u, ü; on the n
@@ -195,6 +204,15 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
         reading.letters = pinyin;
         return reading;
     }
+    const std::string quoted = Quoted(EncodeUtf8(pinyin));
+    const auto isLetter = [](char32_t c) {  // any Latin letter, marked or not
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+               (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7);
+    };
+    if (std::none_of(pinyin.begin(), pinyin.end(), isLetter)) {
+        error = "Pinyin " + quoted + " has no letter";
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < pinyin.size(); ++i) {
         const char32_t c = pinyin[i];
         if ((c >= U'a' && c <= U'z' && c != U'v') || c == kUmlautU) {
@@ -202,12 +220,24 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
             continue;
         }
         const ToneLetter* letter = FindToneLetter(c);
+        if (letter == nullptr && c >= 0x0300 && c <= 0x036F && i > 0) {
+            char mark[16];
+            std::snprintf(mark, sizeof mark, "U+%04X", static_cast<unsigned>(c));
+            const ToneLetter* before = FindToneLetter(pinyin[i - 1]);
+            error = "Pinyin " + quoted +
+                    (before != nullptr && before->tone != 5
+                         ? " is doubly marked: the combining mark " + std::string(mark) +
+                               " follows a letter that carries a tone mark already"
+                         : " is decomposed: its mark is the combining character " +
+                               std::string(mark) + "; write the marked letter as one character");
+            return std::nullopt;
+        }
         if (letter == nullptr || letter->tone == 5) {
-            error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" holds a character that is no Pinyin letter";
+            error = "Pinyin " + quoted + " holds a character that is no Pinyin letter";
             return std::nullopt;
         }
         if (reading.markAt != std::u32string::npos) {
-            error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" carries more than one tone mark";
+            error = "Pinyin " + quoted + " carries more than one tone mark";
             return std::nullopt;
         }
         reading.markAt = i;
@@ -216,11 +246,11 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
     }
     const std::string spelled = Spelled(reading.letters);
     if (!InList(kSyllables, spelled) && !InList(kNasals, spelled)) {
-        error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" is not one syllable";
+        error = "Pinyin " + quoted + " is not one syllable";
         return std::nullopt;
     }
     if (reading.markAt != std::u32string::npos && reading.markAt != MarkPlace(reading.letters)) {
-        error = "Pinyin \"" + EncodeUtf8(pinyin) + "\" has its tone mark on the wrong letter";
+        error = "Pinyin " + quoted + " has its tone mark on the wrong letter";
         return std::nullopt;
     }
     return reading;
@@ -278,6 +308,19 @@ std::string RuleKey(const std::u32string& pinyin, int strokes)
     key += static_cast<char>('0' + strokes % 10);
     key += ';';
     return key;
+}
+
+std::vector<std::u32string> SyllableInventory()
+{
+    std::vector<std::u32string> syllables;
+    for (const std::string_view list : {kSyllables, kNasals}) {
+        for (const std::string_view word : Words(list)) {
+            std::u32string letters;
+            for (const char c : word) letters += c == 'v' ? kUmlautU : static_cast<char32_t>(c);
+            syllables.push_back(letters);
+        }
+    }
+    return syllables;
 }
 
 bool IsZhuyinCharacter(char32_t c)

@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tablegen {
 
@@ -29,6 +30,10 @@ std::u32string Upper(const std::u32string& pinyin);
 std::u32string RuleZhuyin(const std::u32string& pinyin);
 // The key: letters in upper case (ü as V), tone digit, ",", two-digit stroke count, ";".
 std::string RuleKey(const std::u32string& pinyin, int strokes);
+
+// Every syllable a Pinyin may spell, tones set aside (ü kept): the inventory and the syllabic
+// nasals.
+std::vector<std::u32string> SyllableInventory();
 
 // Characters a Zhuyin cell may hold: the Bopomofo letters, the tone signs, the neutral-tone dot
 // and the full stop of the placeholder.

@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include <cstdio>
+
 namespace tablegen {
 
 std::optional<std::u32string> DecodeUtf8(std::string_view bytes)
@@ -61,6 +63,32 @@ std::string EncodeUtf8(std::u32string_view text)
         }
     }
     return out;
+}
+
+std::string WideLiteral(std::u32string_view text)
+{
+    std::string out = "L\"";
+    for (const char32_t c : text) {
+        if (c >= 0x20 && c < 0x7F && c != U'"' && c != U'\\' && c != U'?') {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[16];
+            std::snprintf(buffer, sizeof buffer, c > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                          static_cast<unsigned>(c));
+            out += buffer;
+        }
+    }
+    return out + "\\0\"";
+}
+
+std::string Quoted(std::string_view field)
+{
+    constexpr std::size_t kLongest = 40;  // bytes: 13 Bopomofo letters, 40 ASCII ones
+    if (field.size() <= kLongest) return "\"" + std::string(field) + "\"";
+    std::size_t cut = kLongest - 8;
+    while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return "\"" + std::string(field.substr(0, cut)) + "…\" (" + std::to_string(field.size()) +
+           " bytes)";
 }
 
 }  // namespace tablegen

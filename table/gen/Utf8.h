@@ -10,4 +10,13 @@ namespace tablegen {
 std::optional<std::u32string> DecodeUtf8(std::string_view bytes);
 std::string EncodeUtf8(std::u32string_view text);
 
+// A C++ wide literal (wchar_t of 32 bits) that holds exactly `text` and a NUL at its end:
+// printable ASCII as itself, every other character as a universal character name, \uXXXX or,
+// above U+FFFF, \UXXXXXXXX.
+std::string WideLiteral(std::u32string_view text);
+
+// A field for an error message, in double quotes: the whole field when it is short, else its
+// first characters, "…" and its length in bytes, so that one bad field cannot flood the message.
+std::string Quoted(std::string_view field);
+
 }  // namespace tablegen

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Canon.h"
 #include "DataFile.h"
 #include "Rules.h"
 #include "Utf8.h"
@@ -26,38 +27,19 @@ namespace {
 // Writes the file only when its contents change, so that the build recompiles only what did.
 void WriteIfChanged(const std::string& path, const std::string& contents)
 {
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            std::ostringstream old;
-            old << in.rdbuf();
-            if (old.str() == contents) return;
-        }
-    }
+    std::string old;
+    if (ReadWholeFile(path, old) && old == contents) return;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
-    if (!out) throw DataError{path + ":0: cannot be written"};
-}
-
-std::string WideLiteral(const std::u32string& text)
-{
-    std::string out = "L\"";
-    for (const char32_t c : text) {
-        if (c >= 0x20 && c < 0x7F && c != U'"' && c != U'\\' && c != U'?') {
-            out += static_cast<char>(c);
-        } else {
-            char buffer[16];
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
-            out += buffer;
-        }
-    }
-    return out + "\\0\"";
+    if (!out) throw ErrorAt(path, 0, "cannot be written");
 }
 
 // One text block with each distinct string once; offsets of the strings in it.
 template <class Text>
 class Pool {
 public:
+    explicit Pool(const std::string& dataPath) : dataPath_(dataPath) {}
+
     std::uint32_t Add(const Text& text)
     {
         const auto found = offsets_.find(text);
@@ -66,12 +48,13 @@ public:
         offsets_.emplace(text, offset);
         order_.push_back(text);
         size_ += static_cast<std::uint32_t>(text.size()) + 1;
-        if (size_ > 0xFFFF) throw DataError{"routine text exceeds 16-bit offsets"};
+        if (size_ > 0xFFFF) throw ErrorAt(dataPath_, 0, "the routine's text exceeds 16-bit offsets");
         return offset;
     }
     const std::vector<Text>& Strings() const { return order_; }
 
 private:
+    std::string dataPath_;
     std::map<Text, std::uint32_t> offsets_;
     std::vector<Text> order_;
     std::uint32_t size_ = 0;
@@ -79,8 +62,8 @@ private:
 
 std::string RoutineSource(const std::string& dataPath, const RoutineData& data)
 {
-    Pool<std::u32string> wide;
-    Pool<std::string> narrow;
+    Pool<std::u32string> wide(dataPath);
+    Pool<std::string> narrow(dataPath);
     std::vector<std::uint32_t> cells;
     for (const Row& row : data.rows) {
         cells.push_back(wide.Add(row.pinyin));
@@ -109,7 +92,7 @@ std::string RoutineSource(const std::string& dataPath, const RoutineData& data)
     out << ";\n\n// Pinyin, PinyinCapitalized, PinyinUpper, Zhuyin, StrokeCount, ReadingKey\n"
         << "constexpr std::uint16_t kCells[] = {";
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        out << (i % 6 == 0 ? "\n    " : " ") << cells[i] << ',';
+        out << (i % table_shape::kCellsPerRow == 0 ? "\n    " : " ") << cells[i] << ',';
     }
     out << "\n};\n\n}  // namespace\n\nvoid " << name << "(Rubydata& data)\n{\n"
         << "    AppendRows(data, {kWide, kNarrow, kCells, " << data.rows.size() << "});\n}\n";
@@ -128,64 +111,28 @@ std::string CallListSource(const std::vector<std::uint32_t>& firsts)
     return out.str();
 }
 
+// Reads and checks every data file, and the table they make together, before it writes any source.
 int Generate(const std::string& outDir, const std::vector<std::string>& files)
 {
-    std::map<std::uint32_t, std::string> routines;
+    std::map<std::uint32_t, std::pair<std::string, RoutineData>> routines;
     for (const std::string& path : files) {
-        const RoutineData data = ReadDataFile(path);
-        const auto [at, added] = routines.emplace(data.first, path);
+        RoutineData data = ReadDataFile(path);
+        const std::uint32_t first = data.first;
+        const auto [at, added] = routines.emplace(first, std::make_pair(path, std::move(data)));
         if (!added)
-            throw DataError{path + ":1: the routine of U+" + Hex4(data.first) +
-                            " is also in " + at->second};
-        WriteIfChanged(outDir + "/FillReadings" + Hex4(data.first) + ".cpp",
-                       RoutineSource(path, data));
+            throw ErrorAt(path, 1, "the routine of U+" + Hex4(first) + " is also in " + at->second.first);
     }
     std::vector<std::uint32_t> firsts;
     std::vector<std::string> paths;
-    for (const auto& [first, path] : routines) {
+    for (const auto& [first, routine] : routines) {
         firsts.push_back(first);
-        paths.push_back(path);
+        paths.push_back(routine.first);
     }
-    CheckNoGap(firsts, paths);
+    CheckCoverage(firsts, paths);
+    for (const auto& [first, routine] : routines)
+        WriteIfChanged(outDir + "/FillReadings" + Hex4(first) + ".cpp",
+                       RoutineSource(routine.first, routine.second));
     WriteIfChanged(outDir + "/FillAllReadings.cpp", CallListSource(firsts));
-    return 0;
-}
-
-// Reads a file of whole rows and writes one routine file per 100 rows into blockDir.
-int Canonicalize(const std::string& fullPath, const std::string& blockDir)
-{
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) throw DataError{fullPath + ":0: cannot be read"};
-    std::map<std::uint32_t, std::string> files;
-    std::string line;
-    std::size_t number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        while (fields.size() < 6) fields.emplace_back();
-        if (fields[0].size() != 6)
-            throw DataError{fullPath + ":" + std::to_string(number) + ": bad code point"};
-        const std::uint32_t codePoint = static_cast<std::uint32_t>(std::stoul(fields[0].substr(2), nullptr, 16));
-        const auto pinyin = DecodeUtf8(fields[2]);
-        const auto zhuyin = DecodeUtf8(fields[4]);
-        if (!pinyin || !zhuyin)
-            throw DataError{fullPath + ":" + std::to_string(number) + ": not UTF-8"};
-        if (*zhuyin == RuleZhuyin(*pinyin)) fields[4].clear();
-        const int strokes = std::atoi(fields[3].c_str());
-        if (fields[5] == RuleKey(*pinyin, strokes)) fields[5].clear();
-        std::string out = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3];
-        if (!fields[4].empty() || !fields[5].empty()) out += "\t" + fields[4];
-        if (!fields[5].empty()) out += "\t" + fields[5];
-        const std::uint32_t first = codePoint - (codePoint - kTableFirst) % kRowsPerRoutine;
-        files[first] += out + "\n";
-    }
-    for (const auto& [first, text] : files) {
-        const std::string path = blockDir + "/" + Hex4(first) + ".tsv";
-        ParseDataFile(path, text);  // refuse to write what the build would refuse
-        WriteIfChanged(path, text);
-    }
     return 0;
 }
 
@@ -198,7 +145,10 @@ int main(int argc, char** argv)
     try {
         if (args.size() >= 2 && args[0] == "generate")
             return tablegen::Generate(args[1], {args.begin() + 2, args.end()});
-        if (args.size() == 3 && args[0] == "canon") return tablegen::Canonicalize(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "canon") {
+            tablegen::Canonicalize(args[1], args[2]);
+            return 0;
+        }
     } catch (const tablegen::DataError& error) {
         std::cerr << error.message << '\n';
         return 1;

@@ -1,63 +1,48 @@
-// The rows of U+4E00–U+5377, checked against the figures of the block as the service answers them.
+// The rows of U+4E00–U+5377, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include "data/Figures.h"
+#include <cstdlib>
+
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
+const BlockFigures kBlock = {
+    .first = 0x4E00, .last = 0x5377,
+    .tones = Counts{{1, 330}, {2, 299}, {3, 289}, {4, 473}, {5, 9}},
+    .ordinary = 1322, .neutralTone = 5, .placeholder = 4, .ownZhuyin = 69,
+    .placeholders = Cells{0x4E6C, 0x4E6E, 0x4E72, 0x5301},
+    .neutralRows = Cells{0x4E48, 0x4E86, 0x4EAA, 0x4FA4, 0x516F},
+    .otherTone = 26, .otherSyllable = 42, .severalSyllables = 3,
+    .longZhuyinRows = Cells{0x5159, 0x515D, 0x5161},  // only the two-syllable rows
+    .leadingDotCount = 13,
+    .umlautRows = Cells{0x4FA3, 0x4FB6, 0x507B, 0x50C2, 0x5122, 0x52F4},
+    .distinctPinyin = 638, .syllables = 324,
+    .strokeMin = 1, .strokeMax = 24,
+    .strokeCounts = Counts{{1, 10}},
+    .distinctStrokes = 24,  // every stroke count from 1 to 24
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 6u,
+};
 
 TEST(Block4E00, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(0x4E00, 0x5377);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.ordinary, 1322);
-    EXPECT_EQ(f.neutralTone, 5);
-    EXPECT_EQ(f.placeholder, 4);
-    EXPECT_EQ(f.ownZhuyin, 69);
-    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 330}, {2, 299}, {3, 289}, {4, 473}, {5, 9}}));
-    EXPECT_EQ(f.DistinctPinyinWithoutPlaceholder(), 638);
-    EXPECT_EQ(f.syllables.size(), 324u);
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.StrokeMin(), 1);
-    EXPECT_EQ(f.StrokeMax(), 24);
-    EXPECT_EQ(f.strokes.size(), 24u) << "every stroke count from 1 to 24 occurs";
-    EXPECT_EQ(f.strokes.at(1), 10);
-    EXPECT_EQ(f.umlautRows, (Cells{0x4FA3, 0x4FB6, 0x507B, 0x50C2, 0x5122, 0x52F4}));
-    EXPECT_EQ(f.placeholders, (Cells{0x4E6C, 0x4E6E, 0x4E72, 0x5301}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x4E48, 0x4E86, 0x4EAA, 0x4FA4, 0x516F}));
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 6u);
-    EXPECT_EQ(f.leadingDotRows.size(), 13u);
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
+    ExpectBlock(kBlock);
     Cells heavy;
-    for (std::uint32_t c = 0x4E00; c <= 0x5377; ++c)
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c)
         if (std::atoi(Row(c).strokes.c_str()) >= 22) heavy.push_back(c);
     EXPECT_EQ(heavy, (Cells{0x4EB9, 0x513B, 0x513D, 0x513E, 0x5299, 0x529A}));
 }
 
+const PositionCase kPositions[] = {{0, "yī"}, {5, "YI1,01;"}, {8394, "juàn"}, {8399, "JUAN4,08;"}};
+
 TEST(Block4E00, FillsTheFirstCellsOfTheTable)
 {
-    EXPECT_EQ(CellAt(0), "yī");
-    EXPECT_EQ(CellAt(5), "YI1,01;");
-    EXPECT_EQ(CellAt(8394), "juàn");
-    EXPECT_EQ(CellAt(8399), "JUAN4,08;");
+    ExpectPositions(kPositions);
 }
 
-TEST(Block4E00, LongZhuyinOnlyInTheTwoSyllableRows)
-{
-    Cells longer;
-    for (std::uint32_t c = 0x4E00; c <= 0x5377; ++c)
-        if (Characters(Row(c).zhuyin) >= 5) longer.push_back(c);
-    EXPECT_EQ(longer, (Cells{0x5159, 0x515D, 0x5161}));
-}
-
-// The first row of every routine, and the rows the block singles out.
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x4E00, {"yī", "Yī", "YĪ", "ㄧ", "1", "YI1,01;"}},
     {0x4E64, {"xià", "Xià", "XIÀ", "ㄒㄧㄚˋ", "4", "XIA4,04;"}},
     {0x4EC8, {"bā", "Bā", "BĀ", "ㄅㄚ", "4", "BA1,04;"}},
@@ -84,18 +69,9 @@ const std::vector<RowCase> kRows = {
     {0x535B, {"shuài", "Shuài", "SHUÀI", "ㄌㄩˋ", "21", "SHUAI4,21;"}},
 };
 
-TEST(Block4E00, RowsAsGiven)
+TEST(Block4E00, RowsOfTheBlock)
 {
     ExpectRows(kRows);
-}
-
-// Rows whose Zhuyin is of another tone, another syllable or two syllables, counted by kind.
-TEST(Block4E00, ZhuyinDeparturesByKind)
-{
-    const BlockFigures f = Compute(0x4E00, 0x5377);
-    EXPECT_EQ(f.zhuyinOtherTone, 26);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 42);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 3);
 }
 
 }  // namespace

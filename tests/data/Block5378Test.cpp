@@ -1,95 +1,94 @@
-// The rows of U+5378–U+58EF, checked against the figures of the block as the service answers them.
+// The rows of U+5378–U+58EF, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-using Tones = std::map<int, int>;
-using Strokes = std::map<int, int>;
-
-constexpr std::uint32_t kFirst = 0x5378, kLast = 0x58EF;
+const BlockFigures kBlock = {
+    .first = 0x5378, .last = 0x58EF,
+    // no mark in the 13 neutral-tone and the 6 placeholder rows
+    .tones = Counts{{1, 375}, {2, 340}, {3, 226}, {4, 440}, {5, 19}},
+    .placeholders = Cells{0x5391, 0x53BC, 0x53FE, 0x551C, 0x551F, 0x5579},
+    .neutralRows = Cells{0x5417, 0x5457, 0x5462, 0x5463, 0x5497, 0x54E9, 0x5504, 0x554A, 0x5575,
+                         0x55ED, 0x561B, 0x561E, 0x58ED},
+    .otherTone = 65, .otherSyllable = 69,
+    .severalSyllableRows = Cells{0x540B, 0x544E, 0x55E7, 0x565A},
+    // Zhuyin by tone notation: the Bopomofo rows of the block with the four mended ones (three
+    // "ㄧㄛ" without a sign, "ㄧㄥㄘㄨㄣˋ"), and the six placeholders
+    .zhuyinTones = std::map<std::string, int>{{"", 375 + 3}, {"ˊ", 336}, {"ˇ", 214},
+                                              {"ˋ", 422 + 1}, {"·", 43}, {".", 6}},
+    .umlautRows = Cells{0x5415, 0x5442, 0x5719, 0x578F},
+    .strokeMin = 2, .strokeMax = 30,
+    .strokeCounts = Counts{{2, 3}, {27, 0}, {29, 0}, {30, 1}},
+    .distinctStrokes = 27,  // every stroke count from 2 to 26, then 28 and 30
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 7u,
+    .ownKeyRows = Cells{0x5462},  // the one key that does not follow its Pinyin
+};
 
 TEST(Block5378, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (Tones{{1, 375}, {2, 340}, {3, 226}, {4, 440}, {5, 19}}))
-        << "13 neutral-tone and 6 placeholder rows without a mark";
-    EXPECT_EQ(f.placeholders, (Cells{0x5391, 0x53BC, 0x53FE, 0x551C, 0x551F, 0x5579}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x5417, 0x5457, 0x5462, 0x5463, 0x5497, 0x54E9, 0x5504, 0x554A, 0x5575,
-                                    0x55ED, 0x561B, 0x561E, 0x58ED}));
-    EXPECT_EQ(f.umlautRows, (Cells{0x5415, 0x5442, 0x5719, 0x578F}));
-    EXPECT_EQ(f.ownKeyRows, (Cells{0x5462})) << "the one key that does not follow its Pinyin";
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_TRUE(f.nonBopomofo.empty()) << "the Latin and ideograph Zhuyin cells are mended to Bopomofo";
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 7u);
-    // every stroke count from 2 to 26, then 28 and 30
-    Strokes counts = f.strokes;
-    EXPECT_EQ(counts.size(), 27u);
-    EXPECT_EQ(f.StrokeMin(), 2);
-    EXPECT_EQ(f.StrokeMax(), 30);
-    EXPECT_EQ(counts.count(27) + counts.count(29), 0u);
-    EXPECT_EQ(counts[2], 3);
-    EXPECT_EQ(counts[30], 1);
-    // Zhuyin by tone notation: the 1,390 rows in Bopomofo as given, with the four mended rows
-    // (three "ㄧㄛ" without a sign, "ㄧㄥㄘㄨㄣˋ"), and the six placeholders
-    EXPECT_EQ(f.zhuyinTones,
-              (std::map<std::string, int>{
-                  {"", 375 + 3}, {"ˊ", 336}, {"ˇ", 214}, {"ˋ", 422 + 1}, {"·", 43}, {".", 6}}));
-    // 1,253 rows spell their Pinyin by the rule, and the three mended "ㄧㄛ" rows now do too
-    EXPECT_EQ(f.rows - f.placeholder - f.zhuyinOtherTone - f.zhuyinOtherSyllable - f.zhuyinSeveralSyllables,
-              1253 + 3);
-    EXPECT_EQ(f.zhuyinOtherTone, 65);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 69);
-    EXPECT_EQ(f.severalSyllableRows, (Cells{0x540B, 0x544E, 0x55E7, 0x565A}));
+    ExpectBlock(kBlock);
 }
 
 TEST(Block5378, MendedZhuyinCells)
 {
     EXPECT_EQ(Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
     for (const std::uint32_t c : {0x54DF, 0x5537, 0x55B2}) {
-        EXPECT_EQ(Row(c).zhuyin, "\u3127\u311B") << std::hex << c;
-        EXPECT_EQ(ZhuyinKindOf(Row(c)), ZhuyinKind::Rule) << "\"ㄧㄛ\" is the rule's Zhuyin of \"yō\"";
+        EXPECT_EQ(Row(c).zhuyin, "\u3127\u311B") << CodePointName(c);
+        EXPECT_EQ(ZhuyinKindOf(Row(c)),
+                  ZhuyinKind::Rule) << "\"ㄧㄛ\" is the rule's Zhuyin of \"yō\"";
     }
 }
 
-// What the block says of each of its routines.
-const std::vector<RoutineFigures> kRoutines = {
-    {0x5378, Tones{}, 2, 30, Cells{0x5382, 0x53B6, 0x53C8}, Cells{0x53B5}, Strokes{}, Cells{0x5391, 0x53BC},
-     Cells{}, Cells{}, Cells{}, 0, 3, 0},
-    {0x53DC, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{0x53FE}, Cells{0x5417}, Cells{0x5415},
-     Cells{0x5417, 0x5427, 0x543F}, 3, 8, 1},
-    {0x5440, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{0x5457, 0x5462, 0x5463, 0x5497},
-     Cells{0x5442}, Cells{0x5457, 0x5497, 0x549E}, 6, 5, 1},
-    {0x54A4, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{0x54E9, 0x5504}, Cells{},
-     Cells{0x54A7, 0x54D8, 0x54E9, 0x5504}, 5, 7, 0},
-    {0x5508, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{0x551C, 0x551F}, Cells{0x554A}, Cells{},
-     Cells{0x550E}, 5, 5, 0},
-    {0x556C, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{0x5579}, Cells{0x5575}, Cells{},
-     Cells{0x5570, 0x5575, 0x55BD, 0x55CE}, 5, 8, 0},
-    {0x55D0, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{0x55ED, 0x561B, 0x561E}, Cells{},
-     Cells{0x55EE, 0x560D, 0x561B, 0x561E}, 7, 6, 1},
-    {0x5634, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{}, Cells{},
-     Cells{0x5677, 0x5691, 0x5692}, 6, 5, 1},
-    {0x5698, Tones{}, 3, 28, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x569C, 0x56B0}, 2,
-     5, 0},
-    {0x56FC, Tones{}, 3, 26, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{}, Cells{0x5719},
-     Cells{0x5726, 0x5737, 0x5738}, 4, 6, 0},
-    {0x5760, Tones{}, 7, 10, Cells{0x5760}, Cells{}, Strokes{}, Cells{}, Cells{}, Cells{0x578F},
-     Cells{0x578A, 0x57AA, 0x57AF, 0x57B0, 0x57B3}, 7, 3, 0},
-    {0x57C4, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{}, Cells{},
-     Cells{0x57D6, 0x580F, 0x5812, 0x5814}, 7, 5, 0},
-    {0x5828, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x586D, 0x5870}, 4,
-     2, 0},
-    {0x588C, Tones{}, 0, 0, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{0x58ED}, Cells{},
-     Cells{0x589B, 0x58B8, 0x58B9, 0x58D7, 0x58ED}, 4, 1, 0},
+// The figures of each routine.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x5378, .placeholders = Cells{0x5391, 0x53BC}, .neutralRows = Cells{}, .otherTone = 0,
+     .otherSyllable = 3, .severalSyllables = 0, .umlautRows = Cells{}, .leadingDotRows = Cells{},
+     .strokeMin = 2, .strokeMax = 30, .strokeMinRows = Cells{0x5382, 0x53B6, 0x53C8},
+     .strokeMaxRows = Cells{0x53B5}},
+    {.first = 0x53DC, .placeholders = Cells{0x53FE}, .neutralRows = Cells{0x5417}, .otherTone = 3,
+     .otherSyllable = 8, .severalSyllables = 1, .umlautRows = Cells{0x5415},
+     .leadingDotRows = Cells{0x5417, 0x5427, 0x543F}},
+    {.first = 0x5440, .placeholders = Cells{}, .neutralRows = Cells{0x5457, 0x5462, 0x5463, 0x5497},
+     .otherTone = 6, .otherSyllable = 5, .severalSyllables = 1, .umlautRows = Cells{0x5442},
+     .leadingDotRows = Cells{0x5457, 0x5497, 0x549E}},
+    {.first = 0x54A4, .placeholders = Cells{}, .neutralRows = Cells{0x54E9, 0x5504}, .otherTone = 5,
+     .otherSyllable = 7, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x54A7, 0x54D8, 0x54E9, 0x5504}},
+    {.first = 0x5508, .placeholders = Cells{0x551C, 0x551F}, .neutralRows = Cells{0x554A},
+     .otherTone = 5, .otherSyllable = 5, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x550E}},
+    {.first = 0x556C, .placeholders = Cells{0x5579}, .neutralRows = Cells{0x5575}, .otherTone = 5,
+     .otherSyllable = 8, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x5570, 0x5575, 0x55BD, 0x55CE}},
+    {.first = 0x55D0, .placeholders = Cells{}, .neutralRows = Cells{0x55ED, 0x561B, 0x561E},
+     .otherTone = 7, .otherSyllable = 6, .severalSyllables = 1, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x55EE, 0x560D, 0x561B, 0x561E}},
+    {.first = 0x5634, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 6,
+     .otherSyllable = 5, .severalSyllables = 1, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x5677, 0x5691, 0x5692}},
+    {.first = 0x5698, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 2,
+     .otherSyllable = 5, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x569C, 0x56B0}, .strokeMin = 3, .strokeMax = 28},
+    {.first = 0x56FC, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 4,
+     .otherSyllable = 6, .severalSyllables = 0, .umlautRows = Cells{0x5719},
+     .leadingDotRows = Cells{0x5726, 0x5737, 0x5738}, .strokeMin = 3, .strokeMax = 26},
+    {.first = 0x5760, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 7,
+     .otherSyllable = 3, .severalSyllables = 0, .umlautRows = Cells{0x578F},
+     .leadingDotRows = Cells{0x578A, 0x57AA, 0x57AF, 0x57B0, 0x57B3}, .strokeMin = 7,
+     .strokeMax = 10, .strokeMinRows = Cells{0x5760}},
+    {.first = 0x57C4, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 7,
+     .otherSyllable = 5, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x57D6, 0x580F, 0x5812, 0x5814}},
+    {.first = 0x5828, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 4,
+     .otherSyllable = 2, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x586D, 0x5870}},
+    {.first = 0x588C, .placeholders = Cells{}, .neutralRows = Cells{0x58ED}, .otherTone = 4,
+     .otherSyllable = 1, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x589B, 0x58B8, 0x58B9, 0x58D7, 0x58ED}},
 };
 
 TEST(Block5378, FiguresOfEachRoutine)
@@ -98,7 +97,7 @@ TEST(Block5378, FiguresOfEachRoutine)
 }
 
 // The first and last row of every routine, and the rows the block singles out.
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x5378, {"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˋ", "9", "XIE4,09;"}},
     {0x53DB, {"pàn", "Pàn", "PÀN", "ㄆㄢˋ", "9", "PAN4,09;"}},
     {0x53DC, {"sǒu", "Sǒu", "SǑU", "ㄙㄡˇ", "9", "SOU3,09;"}},
@@ -154,160 +153,160 @@ const std::vector<RowCase> kRows = {
     {0x565A, {"xún", "Xún", "XÚN", "ㄧㄥㄒㄩㄣˊ", "15", "XUN2,15;"}},
 };
 
-TEST(Block5378, RowsAsGiven)
+TEST(Block5378, RowsOfTheBlock)
 {
     ExpectRows(kRows);
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with that Zhuyin.
-const std::vector<Departure> kDepartures = {
-    {0x5387, ZhuyinKind::OtherSyllable, "ㄓㄞˊ"},             // zhé
-    {0x5388, ZhuyinKind::OtherSyllable, "ㄢˋ"},               // hàn
-    {0x53B9, ZhuyinKind::OtherSyllable, "ㄑㄧㄡˊ"},           // róu
-    {0x53E8, ZhuyinKind::OtherSyllable, "ㄉㄠ"},              // tāo
-    {0x5401, ZhuyinKind::OtherSyllable, "ㄩˋ"},               // xū
-    {0x5405, ZhuyinKind::OtherSyllable, "ㄙㄨㄥˋ"},           // xuān
-    {0x540B, ZhuyinKind::SeveralSyllables, "ㄧㄥㄘㄨㄣˋ"},    // dòu
-    {0x5412, ZhuyinKind::OtherTone, "ㄓㄚ"},                  // zhà
-    {0x5416, ZhuyinKind::OtherSyllable, "ㄚ"},                // yā
-    {0x5421, ZhuyinKind::OtherSyllable, "ㄅㄧˇ"},             // pǐ
-    {0x5427, ZhuyinKind::OtherTone, "·ㄅㄚ"},                 // bā
-    {0x542D, ZhuyinKind::OtherSyllable, "ㄎㄥ"},              // háng
-    {0x5437, ZhuyinKind::OtherSyllable, "ㄔㄨㄛˋ"},           // xuè
-    {0x543D, ZhuyinKind::OtherSyllable, "ㄏㄨㄥ"},            // hǒu
-    {0x543F, ZhuyinKind::OtherTone, "·ㄍㄠ"},                 // gào
-    {0x544E, ZhuyinKind::SeveralSyllables, "ㄧㄥㄔˇ"},        // chǐ
-    {0x5452, ZhuyinKind::OtherSyllable, "ㄇˊ"},               // fǔ
-    {0x5459, ZhuyinKind::OtherSyllable, "ㄍㄨㄛ"},            // wā
-    {0x5461, ZhuyinKind::OtherSyllable, "ㄇㄧㄣˇ"},           // wěn
-    {0x5462, ZhuyinKind::OtherTone, "ㄋㄜ"},                  // ne
-    {0x5463, ZhuyinKind::OtherTone, "ㄇˊ"},                   // m
-    {0x5464, ZhuyinKind::OtherTone, "ㄌㄧㄥˋ"},               // líng
-    {0x5472, ZhuyinKind::OtherSyllable, "ㄘ"},                // zī
-    {0x547F, ZhuyinKind::OtherTone, "ㄑㄩˋ"},                 // qū
-    {0x5481, ZhuyinKind::OtherSyllable, "ㄍㄢ"},              // xián
-    {0x5494, ZhuyinKind::OtherTone, "ㄎㄚ"},                  // kǎ
-    {0x549E, ZhuyinKind::OtherTone, "·ㄒㄧㄢ"},               // xiàn
-    {0x54A5, ZhuyinKind::OtherSyllable, "ㄒㄧˋ"},             // dié
-    {0x54A7, ZhuyinKind::OtherTone, "·ㄌㄧㄝ"},               // liě
-    {0x54AF, ZhuyinKind::OtherSyllable, "ㄍㄜ"},              // kǎ
-    {0x54B1, ZhuyinKind::OtherSyllable, "ㄗㄢˊ"},             // zá
-    {0x54B6, ZhuyinKind::OtherSyllable, "ㄍㄨㄛ"},            // huài
-    {0x54BC, ZhuyinKind::OtherSyllable, "ㄍㄨㄛ"},            // wā
-    {0x54BD, ZhuyinKind::OtherTone, "ㄧㄢˋ"},                 // yān
-    {0x54C4, ZhuyinKind::OtherTone, "ㄏㄨㄥˇ"},               // hōng
-    {0x54CB, ZhuyinKind::OtherSyllable, "ㄉㄧˋ"},             // diè
-    {0x54D7, ZhuyinKind::OtherTone, "ㄏㄨㄚ"},                // huá
-    {0x54D8, ZhuyinKind::OtherTone, "·ㄒㄧㄥ"},               // xíng
-    {0x54F1, ZhuyinKind::OtherSyllable, "ㄅㄛ"},              // pò
-    {0x550E, ZhuyinKind::OtherTone, "·ㄌㄧ"},                 // lì
-    {0x5514, ZhuyinKind::OtherTone, "ㄨˊ"},                   // wù
-    {0x551E, ZhuyinKind::OtherTone, "ㄉㄡˊ"},                 // dǒu
-    {0x553B, ZhuyinKind::OtherTone, "ㄌㄞˊ"},                 // lài
-    {0x5545, ZhuyinKind::OtherSyllable, "ㄓㄠˋ"},             // zhuó
-    {0x5549, ZhuyinKind::OtherSyllable, "ㄌㄧㄣˊ"},           // lán
-    {0x554A, ZhuyinKind::OtherTone, "ㄚ"},                    // a
-    {0x5551, ZhuyinKind::OtherSyllable, "ㄉㄧㄝˊ"},           // shà
-    {0x5558, ZhuyinKind::OtherSyllable, "ㄨㄚ"},              // yuē
-    {0x556B, ZhuyinKind::OtherSyllable, "ㄓㄜˇ"},             // zé
-    {0x5570, ZhuyinKind::OtherTone, "·ㄌㄨㄛ"},               // luō
-    {0x557D, ZhuyinKind::OtherTone, "ㄢˊ"},                   // ān
-    {0x5592, ZhuyinKind::OtherSyllable, "ㄗㄢˊ"},             // zá
-    {0x5594, ZhuyinKind::OtherSyllable, "ㄨㄛ"},              // ō
-    {0x55A0, ZhuyinKind::OtherSyllable, "ㄔㄨㄤˊ"},           // zhǒng
-    {0x55AA, ZhuyinKind::OtherTone, "ㄙㄤˋ"},                 // sāng
-    {0x55AF, ZhuyinKind::OtherSyllable, "ㄅㄣ"},              // pèn
-    {0x55B8, ZhuyinKind::OtherSyllable, "ㄈㄨˇ"},             // bǔ
-    {0x55BD, ZhuyinKind::OtherTone, "·ㄌㄡ"},                 // lóu
-    {0x55C0, ZhuyinKind::OtherSyllable, "ㄍㄨˇ"},             // hù
-    {0x55C4, ZhuyinKind::OtherSyllable, "ㄚˊ"},               // shà
-    {0x55CC, ZhuyinKind::OtherSyllable, "ㄞˋ"},               // yì
-    {0x55CE, ZhuyinKind::OtherTone, "·ㄇㄚ"},                 // má
-    {0x55D1, ZhuyinKind::OtherTone, "ㄎㄜˋ"},                 // kē
-    {0x55D2, ZhuyinKind::OtherSyllable, "ㄉㄚ"},              // tà
-    {0x55D9, ZhuyinKind::OtherSyllable, "ㄆㄤˇ"},             // bēng
-    {0x55DB, ZhuyinKind::OtherSyllable, "ㄑㄧㄢˇ"},           // xián
-    {0x55E7, ZhuyinKind::SeveralSyllables, "ㄐㄧㄚㄌㄨㄣˊ"},  // jiā
-    {0x55ED, ZhuyinKind::OtherSyllable, "ㄓˊ"},               // zi
-    {0x55EE, ZhuyinKind::OtherTone, "·ㄙㄞ"},                 // sǎi
-    {0x55EF, ZhuyinKind::OtherSyllable, "ㄫˊ"},               // ň
-    {0x55F3, ZhuyinKind::OtherTone, "ㄞ"},                    // ǎi
-    {0x5600, ZhuyinKind::OtherTone, "ㄉㄧ"},                  // dí
-    {0x5604, ZhuyinKind::OtherSyllable, "ㄉㄠˇ"},             // jiào
-    {0x560C, ZhuyinKind::OtherTone, "ㄆㄧㄠˋ"},               // piāo
-    {0x560D, ZhuyinKind::OtherTone, "·ㄌㄡ"},                 // lóu
-    {0x5629, ZhuyinKind::OtherTone, "ㄏㄨㄚ"},                // huá
-    {0x5638, ZhuyinKind::OtherSyllable, "ㄇˊ"},               // fǔ
-    {0x5641, ZhuyinKind::OtherTone, "ㄜˋ"},                   // ě
-    {0x5642, ZhuyinKind::OtherTone, "ㄗㄨㄣˇ"},               // zūn
-    {0x565A, ZhuyinKind::SeveralSyllables, "ㄧㄥㄒㄩㄣˊ"},    // xún
-    {0x566F, ZhuyinKind::OtherTone, "ㄞ"},                    // ǎi
-    {0x5671, ZhuyinKind::OtherSyllable, "ㄒㄩㄝˊ"},           // jué
-    {0x5677, ZhuyinKind::OtherSyllable, "·ㄏㄇ"},             // xīn
-    {0x5684, ZhuyinKind::OtherTone, "ㄏㄨㄛ"},                // huò
-    {0x5687, ZhuyinKind::OtherSyllable, "ㄒㄧㄚˋ"},           // hè
-    {0x568B, ZhuyinKind::OtherSyllable, "ㄔㄡˊ"},             // zhōu
-    {0x5691, ZhuyinKind::OtherTone, "·ㄒㄩㄣ"},               // xūn
-    {0x5692, ZhuyinKind::OtherTone, "·ㄇㄜ"},                 // mē
-    {0x569C, ZhuyinKind::OtherSyllable, "·ㄇㄜ"},             // mèi
-    {0x56B0, ZhuyinKind::OtherTone, "·ㄇㄜ"},                 // mè
-    {0x56BE, ZhuyinKind::OtherTone, "ㄏㄨㄢ"},                // huàn
-    {0x56D0, ZhuyinKind::OtherSyllable, "ㄗㄚˊ"},             // yàn
-    {0x56D7, ZhuyinKind::OtherSyllable, "ㄍㄨㄛˊ"},           // wéi
-    {0x56E4, ZhuyinKind::OtherSyllable, "ㄊㄨㄣˊ"},           // dùn
-    {0x56F2, ZhuyinKind::OtherSyllable, "ㄊㄨㄥ"},            // wéi
-    {0x570C, ZhuyinKind::OtherSyllable, "ㄔㄨㄟˊ"},           // chuán
-    {0x571C, ZhuyinKind::OtherSyllable, "ㄩㄢˊ"},             // huán
-    {0x5726, ZhuyinKind::OtherTone, "·ㄎㄨㄞ"},               // kuài
-    {0x572B, ZhuyinKind::OtherSyllable, "ㄊㄨㄛ"},            // yù
-    {0x5737, ZhuyinKind::OtherTone, "·ㄒㄧㄚ"},               // xià
-    {0x5738, ZhuyinKind::OtherTone, "·ㄕㄢ"},                 // shān
-    {0x573A, ZhuyinKind::OtherTone, "ㄔㄤˇ"},                 // cháng
-    {0x5746, ZhuyinKind::OtherSyllable, "ㄈㄣˊ"},             // méi
-    {0x5748, ZhuyinKind::OtherSyllable, "ㄎㄥ"},              // rǒng
-    {0x574B, ZhuyinKind::OtherSyllable, "ㄈㄣˋ"},             // bèn
-    {0x5762, ZhuyinKind::OtherSyllable, "ㄅㄢˋ"},             // pǎn
-    {0x577B, ZhuyinKind::OtherSyllable, "ㄔˊ"},               // dǐ
-    {0x578A, ZhuyinKind::OtherTone, "·ㄇㄧㄣ"},               // mín
-    {0x579B, ZhuyinKind::OtherTone, "ㄉㄨㄛˋ"},               // duǒ
-    {0x57AA, ZhuyinKind::OtherTone, "·ㄅㄧㄥ"},               // bìng
-    {0x57AD, ZhuyinKind::OtherTone, "ㄧㄚ"},                  // yà
-    {0x57AF, ZhuyinKind::OtherTone, "·ㄉㄚ"},                 // dá
-    {0x57B0, ZhuyinKind::OtherTone, "·ㄎㄚ"},                 // kǎ
-    {0x57B3, ZhuyinKind::OtherTone, "·ㄏㄤ"},                 // háng
-    {0x57BA, ZhuyinKind::OtherSyllable, "ㄈㄨˊ"},             // póu
-    {0x57C9, ZhuyinKind::OtherSyllable, "ㄐㄧㄚ"},            // xiá
-    {0x57CF, ZhuyinKind::OtherSyllable, "ㄕㄢ"},              // yán
-    {0x57D4, ZhuyinKind::OtherSyllable, "ㄅㄨˋ"},             // pǔ
-    {0x57D6, ZhuyinKind::OtherTone, "·ㄏㄨㄚ"},               // huā
-    {0x57E1, ZhuyinKind::OtherTone, "ㄧㄚ"},                  // yà
-    {0x57E6, ZhuyinKind::OtherTone, "ㄨㄢ"},                  // wǎn
-    {0x57F3, ZhuyinKind::OtherSyllable, "ㄎㄢˇ"},             // xiàn
-    {0x57F6, ZhuyinKind::OtherSyllable, "ㄕˋ"},               // yì
-    {0x5807, ZhuyinKind::OtherTone, "ㄐㄧㄣˇ"},               // jīn
-    {0x580F, ZhuyinKind::OtherTone, "·ㄈㄤ"},                 // fāng
-    {0x5812, ZhuyinKind::OtherTone, "·ㄎㄨㄣ"},               // kūn
-    {0x5814, ZhuyinKind::OtherTone, "·ㄕㄣ"},                 // shēn
-    {0x5834, ZhuyinKind::OtherTone, "ㄔㄤˇ"},                 // cháng
-    {0x583E, ZhuyinKind::OtherSyllable, "ㄔㄨㄣ"},            // chuǎn
-    {0x5848, ZhuyinKind::OtherSyllable, "ㄒㄧˋ"},             // jì
-    {0x586D, ZhuyinKind::OtherTone, "·ㄨㄣ"},                 // wēn
-    {0x5870, ZhuyinKind::OtherTone, "·ㄏㄞ"},                 // hǎi
-    {0x587F, ZhuyinKind::OtherTone, "ㄌㄡˊ"},                 // lǒu
-    {0x589B, ZhuyinKind::OtherTone, "·ㄨㄟ"},                 // wèi
-    {0x58AB, ZhuyinKind::OtherSyllable, "ㄉㄨㄣ"},            // zūn
-    {0x58B8, ZhuyinKind::OtherTone, "·ㄓㄨ"},                 // zhù
-    {0x58B9, ZhuyinKind::OtherTone, "·ㄐㄧㄢ"},               // jiàn
-    {0x58D7, ZhuyinKind::OtherTone, "·ㄐㄧㄣ"},               // jìn
+// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+const Departure kDepartures[] = {
+    {0x5387, kOtherSyllable},     // zhé
+    {0x5388, kOtherSyllable},     // hàn
+    {0x53B9, kOtherSyllable},     // róu
+    {0x53E8, kOtherSyllable},     // tāo
+    {0x5401, kOtherSyllable},     // xū
+    {0x5405, kOtherSyllable},     // xuān
+    {0x540B, kSeveralSyllables},  // dòu
+    {0x5412, kOtherTone},         // zhà
+    {0x5416, kOtherSyllable},     // yā
+    {0x5421, kOtherSyllable},     // pǐ
+    {0x5427, kOtherTone},         // bā
+    {0x542D, kOtherSyllable},     // háng
+    {0x5437, kOtherSyllable},     // xuè
+    {0x543D, kOtherSyllable},     // hǒu
+    {0x543F, kOtherTone},         // gào
+    {0x544E, kSeveralSyllables},  // chǐ
+    {0x5452, kOtherSyllable},     // fǔ
+    {0x5459, kOtherSyllable},     // wā
+    {0x5461, kOtherSyllable},     // wěn
+    {0x5462, kOtherTone},         // ne
+    {0x5463, kOtherTone},         // m
+    {0x5464, kOtherTone},         // líng
+    {0x5472, kOtherSyllable},     // zī
+    {0x547F, kOtherTone},         // qū
+    {0x5481, kOtherSyllable},     // xián
+    {0x5494, kOtherTone},         // kǎ
+    {0x549E, kOtherTone},         // xiàn
+    {0x54A5, kOtherSyllable},     // dié
+    {0x54A7, kOtherTone},         // liě
+    {0x54AF, kOtherSyllable},     // kǎ
+    {0x54B1, kOtherSyllable},     // zá
+    {0x54B6, kOtherSyllable},     // huài
+    {0x54BC, kOtherSyllable},     // wā
+    {0x54BD, kOtherTone},         // yān
+    {0x54C4, kOtherTone},         // hōng
+    {0x54CB, kOtherSyllable},     // diè
+    {0x54D7, kOtherTone},         // huá
+    {0x54D8, kOtherTone},         // xíng
+    {0x54F1, kOtherSyllable},     // pò
+    {0x550E, kOtherTone},         // lì
+    {0x5514, kOtherTone},         // wù
+    {0x551E, kOtherTone},         // dǒu
+    {0x553B, kOtherTone},         // lài
+    {0x5545, kOtherSyllable},     // zhuó
+    {0x5549, kOtherSyllable},     // lán
+    {0x554A, kOtherTone},         // a
+    {0x5551, kOtherSyllable},     // shà
+    {0x5558, kOtherSyllable},     // yuē
+    {0x556B, kOtherSyllable},     // zé
+    {0x5570, kOtherTone},         // luō
+    {0x557D, kOtherTone},         // ān
+    {0x5592, kOtherSyllable},     // zá
+    {0x5594, kOtherSyllable},     // ō
+    {0x55A0, kOtherSyllable},     // zhǒng
+    {0x55AA, kOtherTone},         // sāng
+    {0x55AF, kOtherSyllable},     // pèn
+    {0x55B8, kOtherSyllable},     // bǔ
+    {0x55BD, kOtherTone},         // lóu
+    {0x55C0, kOtherSyllable},     // hù
+    {0x55C4, kOtherSyllable},     // shà
+    {0x55CC, kOtherSyllable},     // yì
+    {0x55CE, kOtherTone},         // má
+    {0x55D1, kOtherTone},         // kē
+    {0x55D2, kOtherSyllable},     // tà
+    {0x55D9, kOtherSyllable},     // bēng
+    {0x55DB, kOtherSyllable},     // xián
+    {0x55E7, kSeveralSyllables},  // jiā
+    {0x55ED, kOtherSyllable},     // zi
+    {0x55EE, kOtherTone},         // sǎi
+    {0x55EF, kOtherSyllable},     // ň
+    {0x55F3, kOtherTone},         // ǎi
+    {0x5600, kOtherTone},         // dí
+    {0x5604, kOtherSyllable},     // jiào
+    {0x560C, kOtherTone},         // piāo
+    {0x560D, kOtherTone},         // lóu
+    {0x5629, kOtherTone},         // huá
+    {0x5638, kOtherSyllable},     // fǔ
+    {0x5641, kOtherTone},         // ě
+    {0x5642, kOtherTone},         // zūn
+    {0x565A, kSeveralSyllables},  // xún
+    {0x566F, kOtherTone},         // ǎi
+    {0x5671, kOtherSyllable},     // jué
+    {0x5677, kOtherSyllable},     // xīn
+    {0x5684, kOtherTone},         // huò
+    {0x5687, kOtherSyllable},     // hè
+    {0x568B, kOtherSyllable},     // zhōu
+    {0x5691, kOtherTone},         // xūn
+    {0x5692, kOtherTone},         // mē
+    {0x569C, kOtherSyllable},     // mèi
+    {0x56B0, kOtherTone},         // mè
+    {0x56BE, kOtherTone},         // huàn
+    {0x56D0, kOtherSyllable},     // yàn
+    {0x56D7, kOtherSyllable},     // wéi
+    {0x56E4, kOtherSyllable},     // dùn
+    {0x56F2, kOtherSyllable},     // wéi
+    {0x570C, kOtherSyllable},     // chuán
+    {0x571C, kOtherSyllable},     // huán
+    {0x5726, kOtherTone},         // kuài
+    {0x572B, kOtherSyllable},     // yù
+    {0x5737, kOtherTone},         // xià
+    {0x5738, kOtherTone},         // shān
+    {0x573A, kOtherTone},         // cháng
+    {0x5746, kOtherSyllable},     // méi
+    {0x5748, kOtherSyllable},     // rǒng
+    {0x574B, kOtherSyllable},     // bèn
+    {0x5762, kOtherSyllable},     // pǎn
+    {0x577B, kOtherSyllable},     // dǐ
+    {0x578A, kOtherTone},         // mín
+    {0x579B, kOtherTone},         // duǒ
+    {0x57AA, kOtherTone},         // bìng
+    {0x57AD, kOtherTone},         // yà
+    {0x57AF, kOtherTone},         // dá
+    {0x57B0, kOtherTone},         // kǎ
+    {0x57B3, kOtherTone},         // háng
+    {0x57BA, kOtherSyllable},     // póu
+    {0x57C9, kOtherSyllable},     // xiá
+    {0x57CF, kOtherSyllable},     // yán
+    {0x57D4, kOtherSyllable},     // pǔ
+    {0x57D6, kOtherTone},         // huā
+    {0x57E1, kOtherTone},         // yà
+    {0x57E6, kOtherTone},         // wǎn
+    {0x57F3, kOtherSyllable},     // xiàn
+    {0x57F6, kOtherSyllable},     // yì
+    {0x5807, kOtherTone},         // jīn
+    {0x580F, kOtherTone},         // fāng
+    {0x5812, kOtherTone},         // kūn
+    {0x5814, kOtherTone},         // shēn
+    {0x5834, kOtherTone},         // cháng
+    {0x583E, kOtherSyllable},     // chuǎn
+    {0x5848, kOtherSyllable},     // jì
+    {0x586D, kOtherTone},         // wēn
+    {0x5870, kOtherTone},         // hǎi
+    {0x587F, kOtherTone},         // lǒu
+    {0x589B, kOtherTone},         // wèi
+    {0x58AB, kOtherSyllable},     // zūn
+    {0x58B8, kOtherTone},         // zhù
+    {0x58B9, kOtherTone},         // jiàn
+    {0x58D7, kOtherTone},         // jìn
 };
 
-TEST(Block5378, ZhuyinDeparturesAsListed)
+TEST(Block5378, ZhuyinDepartures)
 {
-    ExpectDepartures(kFirst, kLast, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 // Cells the block names by their table position.
-const std::vector<PositionCase> kPositions = {
+const PositionCase kPositions[] = {
     {8400, "xiè"},         {8550, "none"},        {8555, "NONE5,07;"},   {8999, "PAN4,09;"},
     {9000, "sǒu"},         {9204, "none"},        {9209, "NONE5,05;"},   {9285, "ㄧㄥㄘㄨㄣˋ"},
     {9599, "GAO4,07;"},    {9600, "yā"},          {9687, "ㄧㄥㄔˇ"},     {9809, "NI2,08;"},

@@ -1,94 +1,132 @@
-// The rows of U+58F0–U+5E67, checked against the figures of the block as the service answers them.
+// The rows of U+58F0–U+5E67, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-using Tones = std::map<int, int>;
-using Strokes = std::map<int, int>;
-
-constexpr std::uint32_t kFirst = 0x58F0, kLast = 0x5E67;
+const BlockFigures kBlock = {
+    .first = 0x58F0, .last = 0x5E67,
+    .tones = Counts{{1, 354}, {2, 399}, {3, 242}, {4, 403},
+                    {5, 2}},  // only the placeholders unmarked
+    .ordinary = 1343, .ownZhuyin = 55,
+    .placeholders = Cells{0x5C83, 0x5DEA}, .neutralRows = Cells{},
+    .otherTone = 23, .otherSyllable = 32, .severalSyllables = 0,
+    .leadingDotCount = 13,
+    .zhuyinTones = std::map<std::string, int>{{"", 351}, {"ˊ", 395}, {"ˇ", 238}, {"ˋ", 401},
+                                              {"·", 13}, {".", 2}},
+    .umlautRows = Cells{0x5973, 0x5A69, 0x5BFD, 0x5C61, 0x5C62, 0x5C65, 0x5D42},
+    .distinctPinyinAll = 623, .distinctZhuyin = 634, .distinctKeys = 1180,
+    .strokeMin = 2, .strokeMax = 24,
+    .strokeCounts = Counts{{2, 1}},  // U+5DDC alone
+    .distinctStrokes = 23,  // every stroke count from 2 to 24
+    .singleDigitStrokes = 561,
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .pinyinLengths = Counts{{1, 12}, {6, 7}},
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
+};
 
 TEST(Block58F0, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (Tones{{1, 354}, {2, 399}, {3, 242}, {4, 403}, {5, 2}}))
-        << "only the placeholders are unmarked";
-    EXPECT_EQ(f.placeholders, (Cells{0x5C83, 0x5DEA}));
-    EXPECT_TRUE(f.neutralRows.empty());
-    EXPECT_EQ(f.ordinary, 1343);
-    EXPECT_EQ(f.ownZhuyin, 55);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 32);
-    EXPECT_EQ(f.zhuyinOtherTone, 23);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
-    EXPECT_EQ(f.leadingDotRows.size(), 13u);
-    EXPECT_EQ(f.zhuyinTones, (std::map<std::string, int>{
-                                 {"", 351}, {"ˊ", 395}, {"ˇ", 238}, {"ˋ", 401}, {"·", 13}, {".", 2}}));
-    EXPECT_EQ(f.umlautRows, (Cells{0x5973, 0x5A69, 0x5BFD, 0x5C61, 0x5C62, 0x5C65, 0x5D42}));
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    // distinct values, the placeholder's counted
-    EXPECT_EQ(f.pinyin.size(), 623u);
-    EXPECT_EQ(f.zhuyinValues.size(), 634u);
-    EXPECT_EQ(f.strokes.size(), 23u) << "every stroke count from 2 to 24";
-    EXPECT_EQ(f.keys.size(), 1180u);
-    EXPECT_EQ(f.StrokeMin(), 2);
-    EXPECT_EQ(f.StrokeMax(), 24);
-    EXPECT_EQ(f.strokes.at(2), 1) << "U+5DDC alone";
-    int belowTen = 0;
-    for (const auto& [strokes, rows] : f.strokes)
-        if (strokes < 10) belowTen += rows;
-    EXPECT_EQ(belowTen, 561);
-    EXPECT_EQ(f.pinyinLengths.at(1), 12);
-    EXPECT_EQ(f.pinyinLengths.at(6), 7);
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 4u);
+    ExpectBlock(kBlock);
 }
 
-// What the block says of each of its routines.
-const std::vector<RoutineFigures> kRoutines = {
-    {0x58F0, Tones{{1, 26}, {2, 18}, {3, 16}, {4, 40}}, 3, 21, Cells{0x5902, 0x590A, 0x5915, 0x5927, 0x5928},
-     Cells{0x5914}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 1, 1, 0},
-    {0x5954, Tones{{1, 27}, {2, 18}, {3, 20}, {4, 35}}, 3, 23, Cells{0x5973}, Cells{0x5972}, Strokes{},
-     Cells{}, Cells{}, Cells{0x5973}, Cells{}, 0, 1, 0},
-    {0x59B8, Tones{{1, 33}, {2, 26}, {3, 16}, {4, 25}}, 7, 10, Cells{0x59C2, 0x59C9, 0x59CA, 0x59D2, 0x59D6},
-     Cells{}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 0, 3, 0},
-    {0x5A1C, Tones{}, 9, 12, Cells{0x5A1C, 0x5A2B, 0x5A30, 0x5A59},
-     Cells{0x5A63, 0x5A77, 0x5A78, 0x5A79, 0x5A7A, 0x5A7B, 0x5A7D, 0x5A7E, 0x5A7F}, Strokes{}, Cells{},
-     Cells{}, Cells{0x5A69}, Cells{0x5A72}, 1, 3, 0},
-    {0x5A80, Tones{{1, 30}, {2, 34}, {3, 11}, {4, 25}}, 11, 14, Cells{0x5A8C, 0x5A8E, 0x5A96, 0x5AA7, 0x5ACF},
-     Cells{0x5AD5, 0x5AD6, 0x5AD7, 0x5AD8, 0x5AD9, 0x5ADA, 0x5ADB, 0x5ADC, 0x5ADD, 0x5ADE, 0x5AE0, 0x5AE1,
-           0x5AE2, 0x5AE3},
-     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 0, 1, 0},
-    {0x5AE4, Tones{{1, 23}, {2, 32}, {3, 17}, {4, 28}}, 13, 21, Cells{0x5AEB, 0x5AEF, 0x5B05}, Cells{0x5B47},
-     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{}, 0, 0, 0},
-    {0x5B48, Tones{{1, 24}, {2, 33}, {3, 20}, {4, 23}}, 3, 24, Cells{0x5B50, 0x5B51, 0x5B52, 0x5B53, 0x5B80},
-     Cells{0x5B4E}, Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x5B50, 0x5B67}, 2, 2, 0},
-    {0x5BAC, Tones{{1, 23}, {2, 21}, {3, 22}, {4, 34}}, 3, 21, Cells{0x5BF8, 0x5C0F}, Cells{0x5BF7},
-     Strokes{}, Cells{}, Cells{}, Cells{0x5BFD}, Cells{}, 0, 3, 0},
-    {0x5C10, Tones{{1, 24}, {2, 23}, {3, 25}, {4, 28}}, 3, 24, Cells{0x5C22, 0x5C38, 0x5C6E, 0x5C71},
-     Cells{0x5C6D}, Strokes{}, Cells{}, Cells{}, Cells{0x5C61, 0x5C62, 0x5C65}, Cells{}, 0, 2, 0},
-    {0x5C74, Tones{}, 5, 9, Cells{0x5C74, 0x5C75, 0x5C76, 0x5C77},
-     Cells{0x5CC6, 0x5CC7, 0x5CC8, 0x5CC9, 0x5CCA, 0x5CCB, 0x5CCC, 0x5CCD, 0x5CCE, 0x5CCF, 0x5CD0, 0x5CD1,
-           0x5CD2, 0x5CD3, 0x5CD4, 0x5CD5, 0x5CD6, 0x5CD7},
-     Strokes{}, Cells{0x5C83}, Cells{}, Cells{}, Cells{0x5CBC, 0x5CC5}, 3, 2, 0},
-    {0x5CD8, Tones{}, 9, 12, Cells{},
-     Cells{0x5D31, 0x5D32, 0x5D33, 0x5D34, 0x5D35, 0x5D36, 0x5D37, 0x5D38, 0x5D39, 0x5D3A, 0x5D3B},
-     Strokes{{9, 18}, {10, 29}, {11, 42}, {12, 11}}, Cells{}, Cells{}, Cells{}, Cells{}, 1, 2, 0},
-    {0x5D3C, Tones{}, 12, 15, Cells{}, Cells{}, Strokes{{12, 37}, {13, 23}, {14, 25}, {15, 15}}, Cells{},
-     Cells{}, Cells{0x5D42}, Cells{0x5D59, 0x5D5C, 0x5D75, 0x5D76}, 6, 5, 0},
-    {0x5DA0, Tones{{1, 27}, {2, 32}, {3, 16}, {4, 24}, {5, 1}}, 2, 24, Cells{0x5DDC}, Cells{0x5DD9},
-     Strokes{}, Cells{0x5DEA}, Cells{}, Cells{}, Cells{0x5DB6, 0x5DBF}, 4, 4, 0},
-    {0x5E04, Tones{{1, 24}, {2, 26}, {3, 9}, {4, 41}}, 5, 16, Cells{0x5E04, 0x5E05}, Cells{0x5E66, 0x5E67},
-     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x5E49, 0x5E65}, 5, 3, 0},
+// The figures of each routine, with the rows of six equal cells where the block names them.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x58F0, .tones = Counts{{1, 26}, {2, 18}, {3, 16}, {4, 40}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 1, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 3, .strokeMax = 21,
+     .strokeMinRows = Cells{0x5902, 0x590A, 0x5915, 0x5927, 0x5928}, .strokeMaxRows = Cells{0x5914},
+     .identicalRows = std::vector<Cells>{Cells{0x58FD, 0x5900}, Cells{0x591A, 0x591B},
+                                         Cells{0x591F, 0x5920}}},
+    {.first = 0x5954, .tones = Counts{{1, 27}, {2, 18}, {3, 20}, {4, 35}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 1, .severalSyllables = 0,
+     .umlautRows = Cells{0x5973}, .leadingDotRows = Cells{}, .strokeMin = 3, .strokeMax = 23,
+     .strokeMinRows = Cells{0x5973}, .strokeMaxRows = Cells{0x5972}},
+    {.first = 0x59B8, .tones = Counts{{1, 33}, {2, 26}, {3, 16}, {4, 25}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 7, .strokeMax = 10,
+     .strokeMinRows = Cells{0x59C2, 0x59C9, 0x59CA, 0x59D2, 0x59D6},
+     .identicalRows = std::vector<Cells>{Cells{0x59B8, 0x59BF}, Cells{0x59C9, 0x59CA},
+                                         Cells{0x59CD, 0x59D7}, Cells{0x59D5, 0x59FF},
+                                         Cells{0x59E3, 0x5A07}, Cells{0x59E6, 0x59E7},
+                                         Cells{0x5A15, 0x5A16}}},
+    {.first = 0x5A1C, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 1,
+     .otherSyllable = 3, .severalSyllables = 0, .umlautRows = Cells{0x5A69},
+     .leadingDotRows = Cells{0x5A72}, .strokeMin = 9, .strokeMax = 12,
+     .strokeMinRows = Cells{0x5A1C, 0x5A2B, 0x5A30, 0x5A59},
+     .strokeMaxRows = Cells{0x5A63, 0x5A77, 0x5A78, 0x5A79, 0x5A7A, 0x5A7B, 0x5A7D, 0x5A7E,
+                            0x5A7F}},
+    {.first = 0x5A80, .tones = Counts{{1, 30}, {2, 34}, {3, 11}, {4, 25}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 1, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 11, .strokeMax = 14,
+     .strokeMinRows = Cells{0x5A8C, 0x5A8E, 0x5A96, 0x5AA7, 0x5ACF},
+     .strokeMaxRows = Cells{0x5AD5, 0x5AD6, 0x5AD7, 0x5AD8, 0x5AD9, 0x5ADA, 0x5ADB, 0x5ADC, 0x5ADD,
+                            0x5ADE, 0x5AE0, 0x5AE1, 0x5AE2, 0x5AE3}},
+    {.first = 0x5AE4, .tones = Counts{{1, 23}, {2, 32}, {3, 17}, {4, 28}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 0, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 13, .strokeMax = 21,
+     .strokeMinRows = Cells{0x5AEB, 0x5AEF, 0x5B05}, .strokeMaxRows = Cells{0x5B47}},
+    {.first = 0x5B48, .tones = Counts{{1, 24}, {2, 33}, {3, 20}, {4, 23}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 2, .otherSyllable = 2, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{0x5B50, 0x5B67}, .strokeMin = 3,
+     .strokeMax = 24, .strokeMinRows = Cells{0x5B50, 0x5B51, 0x5B52, 0x5B53, 0x5B80},
+     .strokeMaxRows = Cells{0x5B4E}},
+    {.first = 0x5BAC, .tones = Counts{{1, 23}, {2, 21}, {3, 22}, {4, 34}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{0x5BFD}, .leadingDotRows = Cells{}, .strokeMin = 3, .strokeMax = 21,
+     .strokeMinRows = Cells{0x5BF8, 0x5C0F}, .strokeMaxRows = Cells{0x5BF7}},
+    {.first = 0x5C10, .tones = Counts{{1, 24}, {2, 23}, {3, 25}, {4, 28}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 2, .severalSyllables = 0,
+     .umlautRows = Cells{0x5C61, 0x5C62, 0x5C65}, .leadingDotRows = Cells{}, .strokeMin = 3,
+     .strokeMax = 24, .strokeMinRows = Cells{0x5C22, 0x5C38, 0x5C6E, 0x5C71},
+     .strokeMaxRows = Cells{0x5C6D},
+     .identicalRows = std::vector<Cells>{Cells{0x5C12, 0x5C13, 0x5C14}, Cells{0x5C19, 0x5C1A},
+                                         Cells{0x5C1F, 0x5C20}, Cells{0x5C2A, 0x5C2B},
+                                         Cells{0x5C32, 0x5C34}, Cells{0x5C36, 0x5C37},
+                                         Cells{0x5C46, 0x5C4A}}},
+    {.first = 0x5C74, .placeholders = Cells{0x5C83}, .neutralRows = Cells{}, .otherTone = 3,
+     .otherSyllable = 2, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x5CBC, 0x5CC5}, .strokeMin = 5, .strokeMax = 9,
+     .strokeMinRows = Cells{0x5C74, 0x5C75, 0x5C76, 0x5C77},
+     .strokeMaxRows = Cells{0x5CC6, 0x5CC7, 0x5CC8, 0x5CC9, 0x5CCA, 0x5CCB, 0x5CCC, 0x5CCD, 0x5CCE,
+                            0x5CCF, 0x5CD0, 0x5CD1, 0x5CD2, 0x5CD3, 0x5CD4, 0x5CD5, 0x5CD6, 0x5CD7},
+     .identicalRows = std::vector<Cells>{Cells{0x5C76, 0x5C77}, Cells{0x5C7A, 0x5C82},
+                                         Cells{0x5C90, 0x5C93}, Cells{0x5C9D, 0x5C9E},
+                                         Cells{0x5CA7, 0x5CB9}, Cells{0x5CAB, 0x5CC0},
+                                         Cells{0x5CAD, 0x5CBA}}},
+    {.first = 0x5CD8, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 1,
+     .otherSyllable = 2, .severalSyllables = 0, .umlautRows = Cells{}, .leadingDotRows = Cells{},
+     .strokeMin = 9, .strokeMax = 12,
+     .strokeMaxRows = Cells{0x5D31, 0x5D32, 0x5D33, 0x5D34, 0x5D35, 0x5D36, 0x5D37, 0x5D38, 0x5D39,
+                            0x5D3A, 0x5D3B},
+     .strokeCounts = Counts{{9, 18}, {10, 29}, {11, 42}, {12, 11}}, .distinctPinyin = 79},
+    {.first = 0x5D3C, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 6,
+     .otherSyllable = 5, .severalSyllables = 0, .umlautRows = Cells{0x5D42},
+     .leadingDotRows = Cells{0x5D59, 0x5D5C, 0x5D75, 0x5D76}, .strokeMin = 12, .strokeMax = 15,
+     .strokeCounts = Counts{{12, 37}, {13, 23}, {14, 25}, {15, 15}},
+     .identicalRows = std::vector<Cells>{Cells{0x5D46, 0x5D47}, Cells{0x5D4E, 0x5D5B},
+                                         Cells{0x5D4F, 0x5D55}, Cells{0x5D52, 0x5D53},
+                                         Cells{0x5D6F, 0x5D73}, Cells{0x5D83, 0x5D84},
+                                         Cells{0x5D8B, 0x5D8C}, Cells{0x5D9A, 0x5D9B}}},
+    {.first = 0x5DA0, .tones = Counts{{1, 27}, {2, 32}, {3, 16}, {4, 24}, {5, 1}},
+     .placeholders = Cells{0x5DEA}, .neutralRows = Cells{}, .otherTone = 4, .otherSyllable = 4,
+     .severalSyllables = 0, .umlautRows = Cells{}, .leadingDotRows = Cells{0x5DB6, 0x5DBF},
+     .strokeMin = 2, .strokeMax = 24, .strokeMinRows = Cells{0x5DDC},
+     .strokeMaxRows = Cells{0x5DD9},
+     .identicalRows = std::vector<Cells>{Cells{0x5DA1, 0x5DA5}, Cells{0x5DA2, 0x5DA4},
+                                         Cells{0x5DAA, 0x5DAB}, Cells{0x5DB2, 0x5DC2},
+                                         Cells{0x5DC3, 0x5DC4}, Cells{0x5DD6, 0x5DD7},
+                                         Cells{0x5DD8, 0x5DDA}, Cells{0x5DDB, 0x5DDD},
+                                         Cells{0x5DE2, 0x5DE3}, Cells{0x5DEC, 0x5DED}}},
+    {.first = 0x5E04, .tones = Counts{{1, 24}, {2, 26}, {3, 9}, {4, 41}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 5, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{0x5E49, 0x5E65}, .strokeMin = 5,
+     .strokeMax = 16, .strokeMinRows = Cells{0x5E04, 0x5E05},
+     .strokeMaxRows = Cells{0x5E66, 0x5E67},
+     .identicalRows = std::vector<Cells>{Cells{0x5E19, 0x5E1C}, Cells{0x5E1F, 0x5E20},
+                                         Cells{0x5E55, 0x5E59}}},
 };
 
 TEST(Block58F0, FiguresOfEachRoutine)
@@ -97,7 +135,7 @@ TEST(Block58F0, FiguresOfEachRoutine)
 }
 
 // The first and last row of every routine, and the rows the block singles out.
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x58F0, {"shēng", "Shēng", "SHĒNG", "ㄕㄥ", "7", "SHENG1,07;"}},
     {0x5953, {"shē", "Shē", "SHĒ", "ㄓㄚ", "9", "SHE1,09;"}},
     {0x5954, {"bēn", "Bēn", "BĒN", "ㄅㄣ", "8", "BEN1,08;"}},
@@ -167,77 +205,77 @@ const std::vector<RowCase> kRows = {
     {0x5E65, {"zhǎng", "Zhǎng", "ZHǍNG", "·ㄓㄤ", "15", "ZHANG3,15;"}},
 };
 
-TEST(Block58F0, RowsAsGiven)
+TEST(Block58F0, RowsOfTheBlock)
 {
     ExpectRows(kRows);
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with that Zhuyin.
-const std::vector<Departure> kDepartures = {
-    {0x5904, ZhuyinKind::OtherTone, "ㄔㄨˋ"},        // chǔ
-    {0x5953, ZhuyinKind::OtherSyllable, "ㄓㄚ"},     // shē
-    {0x5964, ZhuyinKind::OtherSyllable, "ㄏㄚˇ"},    // pò
-    {0x59CF, ZhuyinKind::OtherSyllable, "ㄍㄢ"},     // mán
-    {0x59E5, ZhuyinKind::OtherSyllable, "ㄌㄠˇ"},    // mǔ
-    {0x5A12, ZhuyinKind::OtherSyllable, "ㄇㄟˊ"},    // wǔ
-    {0x5A2D, ZhuyinKind::OtherSyllable, "ㄞ"},       // xī
-    {0x5A4F, ZhuyinKind::OtherSyllable, "ㄈㄢˋ"},    // fù
-    {0x5A69, ZhuyinKind::OtherSyllable, "ㄢˋ"},      // nüè
-    {0x5A72, ZhuyinKind::OtherTone, "·ㄏㄨㄚ"},      // huā
-    {0x5AA0, ZhuyinKind::OtherSyllable, "ㄉㄨㄛˋ"},  // tuó
-    {0x5B50, ZhuyinKind::OtherTone, "·ㄗ"},          // zǐ
-    {0x5B56, ZhuyinKind::OtherSyllable, "ㄇㄚ"},     // zī
-    {0x5B67, ZhuyinKind::OtherTone, "·ㄧㄡ"},        // yòu
-    {0x5B8A, ZhuyinKind::OtherSyllable, "ㄐㄧㄚ"},   // tū
-    {0x5BB7, ZhuyinKind::OtherSyllable, "ㄘㄞˋ"},    // shěn
-    {0x5BFD, ZhuyinKind::OtherSyllable, "ㄌㄨㄛ"},   // lüè
-    {0x5C05, ZhuyinKind::OtherSyllable, "ㄎㄜˋ"},    // kēi
-    {0x5C28, ZhuyinKind::OtherSyllable, "ㄇㄤˊ"},    // lóng
-    {0x5C70, ZhuyinKind::OtherSyllable, "ㄐㄧˇ"},    // nì
-    {0x5CBC, ZhuyinKind::OtherTone, "·ㄆㄧㄥ"},      // píng
-    {0x5CBE, ZhuyinKind::OtherTone, "ㄓㄢˋ"},        // zhān
-    {0x5CC5, ZhuyinKind::OtherTone, "·ㄅㄧㄢ"},      // biàn
-    {0x5CC7, ZhuyinKind::OtherSyllable, "ㄅㄚ"},     // kè
-    {0x5CD2, ZhuyinKind::OtherSyllable, "ㄉㄨㄥˋ"},  // tóng
-    {0x5CE4, ZhuyinKind::OtherSyllable, "ㄑㄧㄠˊ"},  // jiào
-    {0x5D00, ZhuyinKind::OtherTone, "ㄌㄤˋ"},        // lǎng
-    {0x5D3B, ZhuyinKind::OtherSyllable, "ㄕˋ"},      // zhì
-    {0x5D3C, ZhuyinKind::OtherSyllable, "ㄉㄧㄝˊ"},  // shì
-    {0x5D51, ZhuyinKind::OtherSyllable, "ㄐㄧㄝˊ"},  // kě
-    {0x5D59, ZhuyinKind::OtherTone, "·ㄎㄜ"},        // kē
-    {0x5D5C, ZhuyinKind::OtherTone, "·ㄑㄧ"},        // qí
-    {0x5D70, ZhuyinKind::OtherSyllable, "ㄑㄧㄢˇ"},  // qīn
-    {0x5D74, ZhuyinKind::OtherTone, "ㄐㄧˊ"},        // jǐ
-    {0x5D75, ZhuyinKind::OtherTone, "·ㄕ"},          // shí
-    {0x5D76, ZhuyinKind::OtherTone, "·ㄖㄨㄛ"},      // ruò
-    {0x5D78, ZhuyinKind::OtherTone, "ㄗㄨㄥ"},       // zǒng
-    {0x5D7C, ZhuyinKind::OtherSyllable, "ㄧㄢˇ"},    // chǎn
-    {0x5D8F, ZhuyinKind::OtherSyllable, "ㄆㄟˋ"},    // pǐ
-    {0x5DA0, ZhuyinKind::OtherSyllable, "ㄑㄧㄠˊ"},  // jiào
-    {0x5DB2, ZhuyinKind::OtherSyllable, "ㄒㄧ"},     // guī
-    {0x5DB6, ZhuyinKind::OtherTone, "·ㄨㄟ"},        // wēi
-    {0x5DB7, ZhuyinKind::OtherSyllable, "ㄋㄧˋ"},    // yí
-    {0x5DBF, ZhuyinKind::OtherTone, "·ㄖㄨ"},        // rū
-    {0x5DC2, ZhuyinKind::OtherSyllable, "ㄒㄧ"},     // guī
-    {0x5DEE, ZhuyinKind::OtherTone, "ㄔㄚ"},         // chà
-    {0x5DFB, ZhuyinKind::OtherTone, "ㄐㄩㄢˇ"},      // juàn
-    {0x5E16, ZhuyinKind::OtherTone, "ㄊㄧㄝˇ"},      // tiè
-    {0x5E23, ZhuyinKind::OtherTone, "ㄐㄩㄢˇ"},      // juàn
-    {0x5E29, ZhuyinKind::OtherTone, "ㄑㄧㄠˋ"},      // qiāo
-    {0x5E3A, ZhuyinKind::OtherSyllable, "ㄐㄧˋ"},    // qí
-    {0x5E49, ZhuyinKind::OtherTone, "·ㄉㄧㄝ"},      // dié
-    {0x5E53, ZhuyinKind::OtherSyllable, "ㄑㄧㄠ"},   // shān
-    {0x5E62, ZhuyinKind::OtherSyllable, "ㄓㄨㄤˋ"},  // chuáng
-    {0x5E65, ZhuyinKind::OtherTone, "·ㄓㄤ"},        // zhǎng
+// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+const Departure kDepartures[] = {
+    {0x5904, kOtherTone},      // chǔ
+    {0x5953, kOtherSyllable},  // shē
+    {0x5964, kOtherSyllable},  // pò
+    {0x59CF, kOtherSyllable},  // mán
+    {0x59E5, kOtherSyllable},  // mǔ
+    {0x5A12, kOtherSyllable},  // wǔ
+    {0x5A2D, kOtherSyllable},  // xī
+    {0x5A4F, kOtherSyllable},  // fù
+    {0x5A69, kOtherSyllable},  // nüè
+    {0x5A72, kOtherTone},      // huā
+    {0x5AA0, kOtherSyllable},  // tuó
+    {0x5B50, kOtherTone},      // zǐ
+    {0x5B56, kOtherSyllable},  // zī
+    {0x5B67, kOtherTone},      // yòu
+    {0x5B8A, kOtherSyllable},  // tū
+    {0x5BB7, kOtherSyllable},  // shěn
+    {0x5BFD, kOtherSyllable},  // lüè
+    {0x5C05, kOtherSyllable},  // kēi
+    {0x5C28, kOtherSyllable},  // lóng
+    {0x5C70, kOtherSyllable},  // nì
+    {0x5CBC, kOtherTone},      // píng
+    {0x5CBE, kOtherTone},      // zhān
+    {0x5CC5, kOtherTone},      // biàn
+    {0x5CC7, kOtherSyllable},  // kè
+    {0x5CD2, kOtherSyllable},  // tóng
+    {0x5CE4, kOtherSyllable},  // jiào
+    {0x5D00, kOtherTone},      // lǎng
+    {0x5D3B, kOtherSyllable},  // zhì
+    {0x5D3C, kOtherSyllable},  // shì
+    {0x5D51, kOtherSyllable},  // kě
+    {0x5D59, kOtherTone},      // kē
+    {0x5D5C, kOtherTone},      // qí
+    {0x5D70, kOtherSyllable},  // qīn
+    {0x5D74, kOtherTone},      // jǐ
+    {0x5D75, kOtherTone},      // shí
+    {0x5D76, kOtherTone},      // ruò
+    {0x5D78, kOtherTone},      // zǒng
+    {0x5D7C, kOtherSyllable},  // chǎn
+    {0x5D8F, kOtherSyllable},  // pǐ
+    {0x5DA0, kOtherSyllable},  // jiào
+    {0x5DB2, kOtherSyllable},  // guī
+    {0x5DB6, kOtherTone},      // wēi
+    {0x5DB7, kOtherSyllable},  // yí
+    {0x5DBF, kOtherTone},      // rū
+    {0x5DC2, kOtherSyllable},  // guī
+    {0x5DEE, kOtherTone},      // chà
+    {0x5DFB, kOtherTone},      // juàn
+    {0x5E16, kOtherTone},      // tiè
+    {0x5E23, kOtherTone},      // juàn
+    {0x5E29, kOtherTone},      // qiāo
+    {0x5E3A, kOtherSyllable},  // qí
+    {0x5E49, kOtherTone},      // dié
+    {0x5E53, kOtherSyllable},  // shān
+    {0x5E62, kOtherSyllable},  // chuáng
+    {0x5E65, kOtherTone},      // zhǎng
 };
 
-TEST(Block58F0, ZhuyinDeparturesAsListed)
+TEST(Block58F0, ZhuyinDepartures)
 {
-    ExpectDepartures(kFirst, kLast, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 // Cells the block names by their table position.
-const std::vector<PositionCase> kPositions = {
+const PositionCase kPositions[] = {
     {16800, "shēng"},       {17399, "SHE1,09;"},  {17400, "bēn"},        {17999, "ZHI2,08;"},
     {18000, "ē"},           {18599, "YU2,10;"},   {18600, "nà"},         {18605, "NA4,09;"},
     {19194, "xù"},          {19199, "XU4,12;"},   {19200, "yù"},         {19794, "yān"},
@@ -256,38 +294,6 @@ const std::vector<PositionCase> kPositions = {
 TEST(Block58F0, CellsAtNamedPositions)
 {
     ExpectPositions(kPositions);
-}
-
-// The routines whose rows with six equal cells the block names in full.
-const struct {
-    std::uint32_t first;
-    std::vector<Cells> groups;
-} kIdenticalRows[] = {
-    {0x58F0, {Cells{0x58FD, 0x5900}, Cells{0x591A, 0x591B}, Cells{0x591F, 0x5920}}},
-    {0x59B8,
-     {Cells{0x59B8, 0x59BF}, Cells{0x59C9, 0x59CA}, Cells{0x59CD, 0x59D7}, Cells{0x59D5, 0x59FF},
-      Cells{0x59E3, 0x5A07}, Cells{0x59E6, 0x59E7}, Cells{0x5A15, 0x5A16}}},
-    {0x5C10,
-     {Cells{0x5C12, 0x5C13, 0x5C14}, Cells{0x5C19, 0x5C1A}, Cells{0x5C1F, 0x5C20}, Cells{0x5C2A, 0x5C2B},
-      Cells{0x5C32, 0x5C34}, Cells{0x5C36, 0x5C37}, Cells{0x5C46, 0x5C4A}}},
-    {0x5C74,
-     {Cells{0x5C76, 0x5C77}, Cells{0x5C7A, 0x5C82}, Cells{0x5C90, 0x5C93}, Cells{0x5C9D, 0x5C9E},
-      Cells{0x5CA7, 0x5CB9}, Cells{0x5CAB, 0x5CC0}, Cells{0x5CAD, 0x5CBA}}},
-    {0x5D3C,
-     {Cells{0x5D46, 0x5D47}, Cells{0x5D4E, 0x5D5B}, Cells{0x5D4F, 0x5D55}, Cells{0x5D52, 0x5D53},
-      Cells{0x5D6F, 0x5D73}, Cells{0x5D83, 0x5D84}, Cells{0x5D8B, 0x5D8C}, Cells{0x5D9A, 0x5D9B}}},
-    {0x5DA0,
-     {Cells{0x5DA1, 0x5DA5}, Cells{0x5DA2, 0x5DA4}, Cells{0x5DAA, 0x5DAB}, Cells{0x5DB2, 0x5DC2},
-      Cells{0x5DC3, 0x5DC4}, Cells{0x5DD6, 0x5DD7}, Cells{0x5DD8, 0x5DDA}, Cells{0x5DDB, 0x5DDD},
-      Cells{0x5DE2, 0x5DE3}, Cells{0x5DEC, 0x5DED}}},
-    {0x5E04, {Cells{0x5E19, 0x5E1C}, Cells{0x5E1F, 0x5E20}, Cells{0x5E55, 0x5E59}}},
-};
-
-TEST(Block58F0, RowsWithEqualCells)
-{
-    for (const auto& r : kIdenticalRows)
-        EXPECT_EQ(Compute(r.first, r.first + 99).identicalRows, r.groups) << std::hex << r.first;
-    EXPECT_EQ(Compute(0x5CD8, 0x5D3B).pinyin.size(), 79u) << "distinct Pinyin of FillReadings5CD8";
 }
 
 }  // namespace

@@ -1,81 +1,95 @@
-// The rows of U+5E68–U+63DF, checked against the figures of the block as the service answers them.
+// The rows of U+5E68–U+63DF, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-using Tones = std::map<int, int>;
-using Strokes = std::map<int, int>;
-
-constexpr std::uint32_t kFirst = 0x5E68, kLast = 0x63DF;
+const BlockFigures kBlock = {
+    .first = 0x5E68, .last = 0x63DF,
+    .tones = Counts{{1, 317}, {2, 297}, {3, 266}, {4, 519}, {5, 1}},
+    .ownZhuyin = 77,
+    .placeholders = Cells{}, .neutralRows = Cells{0x5F2C},
+    // 41 Zhuyin cells of other letters, 36 of another tone only
+    .otherTone = 36, .otherSyllable = 41, .severalSyllables = 0,
+    .leadingDotCount = 11 + 1,  // 11 of those, and U+5F2C with its rule "·ㄧ"
+    .umlautRows = Cells{0x5F8B, 0x6067, 0x616E, 0x6314, 0x635B, 0x63A0},
+    .distinctPinyin = 640, .syllables = 327,
+    .strokeMin = 2, .strokeMax = 28,
+    .strokeCounts = Counts{{2, 1}, {28, 1}},  // U+5EF4, U+6207
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
+};
 
 TEST(Block5E68, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (Tones{{1, 317}, {2, 297}, {3, 266}, {4, 519}, {5, 1}}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x5F2C}));
-    EXPECT_TRUE(f.placeholders.empty());
-    EXPECT_EQ(f.DistinctPinyinWithoutPlaceholder(), 640);
-    EXPECT_EQ(f.syllables.size(), 327u);
-    EXPECT_EQ(f.umlautRows, (Cells{0x5F8B, 0x6067, 0x616E, 0x6314, 0x635B, 0x63A0}));
-    EXPECT_EQ(f.StrokeMin(), 2);
-    EXPECT_EQ(f.StrokeMax(), 28);
-    EXPECT_EQ(f.strokes.at(2), 1) << "U+5EF4";
-    EXPECT_EQ(f.strokes.at(28), 1) << "U+6207";
-    // the 77 listed Zhuyin cells: 41 of other letters, 36 of another tone only, 11 of them with the dot
-    EXPECT_EQ(f.ownZhuyin, 77);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 41);
-    EXPECT_EQ(f.zhuyinOtherTone, 36);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
-    EXPECT_EQ(f.leadingDotRows.size(), 11u + 1u) << "and the neutral-tone row U+5F2C with its rule \"·ㄧ\"";
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 4u);
+    ExpectBlock(kBlock);
 }
 
-// What the block says of each of its routines.
-const std::vector<RoutineFigures> kRoutines = {
-    {0x5E68, Tones{}, 3, 19, Cells{0x5E72, 0x5E7A, 0x5E7F}, Cells{0x5E70, 0x5E71}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{0x5E85}, 1, 2, 0},
-    {0x5ECC, Tones{}, 2, 25, Cells{0x5EF4}, Cells{0x5EF3}, Strokes{}, Cells{}, Cells{0x5F2C}, Cells{},
-     Cells{0x5EED, 0x5F2C}, 1, 1, 0},
-    {0x5F30, Tones{}, 3, 25, Cells{0x5F50, 0x5F51, 0x5F61, 0x5F73}, Cells{0x5F60}, Strokes{}, Cells{},
-     Cells{}, Cells{0x5F8B}, Cells{0x5F41, 0x5F45}, 3, 3, 0},
-    {0x5F94, Tones{}, 3, 21, Cells{0x5FC4}, Cells{0x5FC2}, Strokes{}, Cells{}, Cells{}, Cells{},
-     Cells{0x5F97}, 6, 5, 0},
-    {0x5FF8, Tones{}, 7, 10, Cells{}, Cells{}, Strokes{{7, 12}, {10, 8}}, Cells{}, Cells{}, Cells{},
-     Cells{0x603A}, 2, 0, 0},
-    {0x605C, Tones{}, 9, 12, Cells{}, Cells{0x60B2, 0x60B3, 0x60B6, 0x60B9}, Strokes{{9, 23}}, Cells{},
-     Cells{}, Cells{0x6067}, Cells{}, 2, 2, 0},
-    {0x60C0, Tones{}, 11, 13, Cells{}, Cells{}, Strokes{{11, 33}, {13, 13}}, Cells{}, Cells{}, Cells{},
-     Cells{}, 0, 4, 0},
-    {0x6124, Tones{}, 11, 15, Cells{0x6125}, Cells{}, Strokes{{15, 21}}, Cells{}, Cells{}, Cells{0x616E},
-     Cells{0x6125}, 4, 1, 0},
-    {0x6188, Tones{}, 14, 18, Cells{0x6188, 0x618F, 0x619C}, Cells{}, Strokes{{18, 7}}, Cells{}, Cells{},
-     Cells{}, Cells{}, 2, 2, 0},
-    {0x61EC, Tones{}, 3, 28, Cells{0x624C, 0x624D}, Cells{0x6207}, Strokes{}, Cells{}, Cells{}, Cells{},
-     Cells{}, 1, 1, 0},
-    {0x6250, Tones{}, 5, 8, Cells{0x6250, 0x6251, 0x6252, 0x6253, 0x6254, 0x6255, 0x6256},
-     Cells{0x627F, 0x62A6, 0x62A7, 0x62A8, 0x62A9, 0x62AA, 0x62AB, 0x62AC, 0x62AD, 0x62AE, 0x62AF, 0x62B0,
-           0x62B1, 0x62B2, 0x62B3},
-     Strokes{}, Cells{}, Cells{}, Cells{}, Cells{0x629C, 0x629E, 0x62A3}, 6, 9, 0},
-    {0x62B4, Tones{}, 7, 10, Cells{0x62B8, 0x62D2, 0x62DF}, Cells{0x62F2, 0x62F3, 0x62FF, 0x6308, 0x6310},
-     Strokes{}, Cells{}, Cells{}, Cells{0x6314}, Cells{}, 2, 3, 0},
-    {0x6318, Tones{}, 9, 11, Cells{},
-     Cells{0x6332, 0x6365, 0x6366, 0x6367, 0x6368, 0x6369, 0x636A, 0x636B, 0x636C, 0x636D, 0x636E, 0x636F,
-           0x6370, 0x6371, 0x6372, 0x6373, 0x6374, 0x6375, 0x6376, 0x6377, 0x6378, 0x6379, 0x637A, 0x637B},
-     Strokes{{9, 19}}, Cells{}, Cells{}, Cells{0x635B}, Cells{0x6364}, 3, 3, 0},
-    {0x637C, Tones{}, 11, 13, Cells{}, Cells{0x63C5}, Strokes{{11, 63}}, Cells{}, Cells{}, Cells{0x63A0},
-     Cells{}, 3, 5, 0},
+// The figures of each routine.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x5E68, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 1,
+     .otherSyllable = 2, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x5E85}, .strokeMin = 3, .strokeMax = 19,
+     .strokeMinRows = Cells{0x5E72, 0x5E7A, 0x5E7F}, .strokeMaxRows = Cells{0x5E70, 0x5E71}},
+    {.first = 0x5ECC, .placeholders = Cells{}, .neutralRows = Cells{0x5F2C}, .otherTone = 1,
+     .otherSyllable = 1, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x5EED, 0x5F2C}, .strokeMin = 2, .strokeMax = 25,
+     .strokeMinRows = Cells{0x5EF4}, .strokeMaxRows = Cells{0x5EF3}},
+    {.first = 0x5F30, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 3,
+     .otherSyllable = 3, .severalSyllables = 0, .umlautRows = Cells{0x5F8B},
+     .leadingDotRows = Cells{0x5F41, 0x5F45}, .strokeMin = 3, .strokeMax = 25,
+     .strokeMinRows = Cells{0x5F50, 0x5F51, 0x5F61, 0x5F73}, .strokeMaxRows = Cells{0x5F60}},
+    {.first = 0x5F94, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 6,
+     .otherSyllable = 5, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x5F97}, .strokeMin = 3, .strokeMax = 21,
+     .strokeMinRows = Cells{0x5FC4}, .strokeMaxRows = Cells{0x5FC2}},
+    {.first = 0x5FF8, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 2,
+     .otherSyllable = 0, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x603A}, .strokeMin = 7, .strokeMax = 10,
+     .strokeCounts = Counts{{7, 12}, {10, 8}}},
+    {.first = 0x605C, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 2,
+     .otherSyllable = 2, .severalSyllables = 0, .umlautRows = Cells{0x6067},
+     .leadingDotRows = Cells{}, .strokeMin = 9, .strokeMax = 12,
+     .strokeMaxRows = Cells{0x60B2, 0x60B3, 0x60B6, 0x60B9}, .strokeCounts = Counts{{9, 23}}},
+    {.first = 0x60C0, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 0,
+     .otherSyllable = 4, .severalSyllables = 0, .umlautRows = Cells{}, .leadingDotRows = Cells{},
+     .strokeMin = 11, .strokeMax = 13, .strokeCounts = Counts{{11, 33}, {13, 13}}},
+    {.first = 0x6124, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 4,
+     .otherSyllable = 1, .severalSyllables = 0, .umlautRows = Cells{0x616E},
+     .leadingDotRows = Cells{0x6125}, .strokeMin = 11, .strokeMax = 15,
+     .strokeMinRows = Cells{0x6125}, .strokeCounts = Counts{{15, 21}}},
+    {.first = 0x6188, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 2,
+     .otherSyllable = 2, .severalSyllables = 0, .umlautRows = Cells{}, .leadingDotRows = Cells{},
+     .strokeMin = 14, .strokeMax = 18, .strokeMinRows = Cells{0x6188, 0x618F, 0x619C},
+     .strokeCounts = Counts{{18, 7}}},
+    {.first = 0x61EC, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 1,
+     .otherSyllable = 1, .severalSyllables = 0, .umlautRows = Cells{}, .leadingDotRows = Cells{},
+     .strokeMin = 3, .strokeMax = 28, .strokeMinRows = Cells{0x624C, 0x624D},
+     .strokeMaxRows = Cells{0x6207}},
+    {.first = 0x6250, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 6,
+     .otherSyllable = 9, .severalSyllables = 0, .umlautRows = Cells{},
+     .leadingDotRows = Cells{0x629C, 0x629E, 0x62A3}, .strokeMin = 5, .strokeMax = 8,
+     .strokeMinRows = Cells{0x6250, 0x6251, 0x6252, 0x6253, 0x6254, 0x6255, 0x6256},
+     .strokeMaxRows = Cells{0x627F, 0x62A6, 0x62A7, 0x62A8, 0x62A9, 0x62AA, 0x62AB, 0x62AC, 0x62AD,
+                            0x62AE, 0x62AF, 0x62B0, 0x62B1, 0x62B2, 0x62B3}},
+    {.first = 0x62B4, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 2,
+     .otherSyllable = 3, .severalSyllables = 0, .umlautRows = Cells{0x6314},
+     .leadingDotRows = Cells{}, .strokeMin = 7, .strokeMax = 10,
+     .strokeMinRows = Cells{0x62B8, 0x62D2, 0x62DF},
+     .strokeMaxRows = Cells{0x62F2, 0x62F3, 0x62FF, 0x6308, 0x6310}},
+    {.first = 0x6318, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 3,
+     .otherSyllable = 3, .severalSyllables = 0, .umlautRows = Cells{0x635B},
+     .leadingDotRows = Cells{0x6364}, .strokeMin = 9, .strokeMax = 11,
+     .strokeMaxRows = Cells{0x6332, 0x6365, 0x6366, 0x6367, 0x6368, 0x6369, 0x636A, 0x636B, 0x636C,
+                            0x636D, 0x636E, 0x636F, 0x6370, 0x6371, 0x6372, 0x6373, 0x6374, 0x6375,
+                            0x6376, 0x6377, 0x6378, 0x6379, 0x637A, 0x637B},
+     .strokeCounts = Counts{{9, 19}}},
+    {.first = 0x637C, .placeholders = Cells{}, .neutralRows = Cells{}, .otherTone = 3,
+     .otherSyllable = 5, .severalSyllables = 0, .umlautRows = Cells{0x63A0},
+     .leadingDotRows = Cells{}, .strokeMin = 11, .strokeMax = 13, .strokeMaxRows = Cells{0x63C5},
+     .strokeCounts = Counts{{11, 63}}},
 };
 
 TEST(Block5E68, FiguresOfEachRoutine)
@@ -83,8 +97,94 @@ TEST(Block5E68, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines);
 }
 
+// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+const Departure kDepartures[] = {
+    {0x5E7E, kOtherTone},      // jī
+    {0x5E85, kOtherSyllable},  // mó
+    {0x5EB3, kOtherSyllable},  // bēi
+    {0x5EED, kOtherTone},      // jì
+    {0x5F2E, kOtherSyllable},  // juàn
+    {0x5F41, kOtherTone},      // gē
+    {0x5F45, kOtherTone},      // jiǎn
+    {0x5F50, kOtherSyllable},  // jì
+    {0x5F77, kOtherSyllable},  // páng
+    {0x5F7F, kOtherTone},      // fù
+    {0x5F8D, kOtherSyllable},  // wàng
+    {0x5F95, kOtherTone},      // lài
+    {0x5F97, kOtherTone},      // dé
+    {0x5FB4, kOtherSyllable},  // zhǐ
+    {0x5FB5, kOtherSyllable},  // zhǐ
+    {0x5FB8, kOtherSyllable},  // zhǒng
+    {0x5FBC, kOtherTone},      // jiǎo
+    {0x5FD2, kOtherSyllable},  // tè
+    {0x5FDE, kOtherTone},      // mǐn
+    {0x5FDF, kOtherTone},      // mǐn
+    {0x5FE8, kOtherTone},      // wán
+    {0x5FEC, kOtherSyllable},  // yù
+    {0x6014, kOtherTone},      // zhēng
+    {0x603A, kOtherTone},      // yǒng
+    {0x6081, kOtherSyllable},  // yuān
+    {0x6084, kOtherTone},      // qiǎo
+    {0x60A5, kOtherSyllable},  // yì
+    {0x60B6, kOtherTone},      // mèn
+    {0x60CC, kOtherSyllable},  // yuān
+    {0x60E2, kOtherSyllable},  // suǒ
+    {0x60FF, kOtherSyllable},  // tí
+    {0x6112, kOtherSyllable},  // qì
+    {0x6125, kOtherTone},      // yīng
+    {0x6145, kOtherSyllable},  // cǎo
+    {0x6153, kOtherTone},      // piāo
+    {0x615C, kOtherTone},      // mín
+    {0x6160, kOtherTone},      // ào
+    {0x6198, kOtherTone},      // xǐ
+    {0x61B9, kOtherSyllable},  // náo
+    {0x61BF, kOtherSyllable},  // jiǎo
+    {0x61DC, kOtherTone},      // mèng
+    {0x6247, kOtherTone},      // shàn
+    {0x624E, kOtherSyllable},  // zā
+    {0x625D, kOtherSyllable},  // yū
+    {0x6261, kOtherSyllable},  // tuō
+    {0x6262, kOtherSyllable},  // gǔ
+    {0x6271, kOtherSyllable},  // xī
+    {0x6277, kOtherSyllable},  // bā
+    {0x627B, kOtherSyllable},  // zhì
+    {0x6298, kOtherTone},      // zhē
+    {0x6299, kOtherSyllable},  // póu
+    {0x629C, kOtherTone},      // bá
+    {0x629E, kOtherTone},      // zé
+    {0x62A2, kOtherTone},      // qiāng
+    {0x62A3, kOtherTone},      // yún
+    {0x62AA, kOtherSyllable},  // bù
+    {0x62AD, kOtherSyllable},  // yǎo
+    {0x62B3, kOtherTone},      // nǐ
+    {0x62D7, kOtherSyllable},  // ǎo
+    {0x62DA, kOtherSyllable},  // pàn
+    {0x62E4, kOtherTone},      // qiǎ
+    {0x6304, kOtherSyllable},  // kuò
+    {0x630D, kOtherTone},      // jiào
+    {0x6336, kOtherTone},      // jú
+    {0x6344, kOtherSyllable},  // jiù
+    {0x6348, kOtherSyllable},  // tú
+    {0x634B, kOtherSyllable},  // luō
+    {0x6364, kOtherTone},      // wěi
+    {0x6365, kOtherTone},      // wàn
+    {0x6396, kOtherTone},      // yè
+    {0x6399, kOtherTone},      // zhēng
+    {0x639F, kOtherSyllable},  // zhěng
+    {0x63B4, kOtherSyllable},  // guó
+    {0x63C1, kOtherSyllable},  // zhēng
+    {0x63CA, kOtherSyllable},  // pì
+    {0x63D4, kOtherSyllable},  // zǒng
+    {0x63D9, kOtherTone},      // biǎn
+};
+
+TEST(Block5E68, ZhuyinDepartures)
+{
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+}
+
 // The first and last row of every routine, and the rows the block singles out.
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x5E68, {"chān", "Chān", "CHĀN", "ㄔㄢ", "16", "CHAN1,16;"}},
     {0x5ECB, {"sōu", "Sōu", "SŌU", "ㄙㄡ", "12", "SOU1,12;"}},
     {0x5ECC, {"zhì", "Zhì", "ZHÌ", "ㄓˋ", "13", "ZHI4,13;"}},
@@ -135,99 +235,13 @@ const std::vector<RowCase> kRows = {
     {0x635B, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "9", "LV3,09;"}},
 };
 
-TEST(Block5E68, RowsAsGiven)
+TEST(Block5E68, RowsOfTheBlock)
 {
     ExpectRows(kRows);
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with that Zhuyin.
-const std::vector<Departure> kDepartures = {
-    {0x5E7E, ZhuyinKind::OtherTone, "ㄐㄧˇ"},        // jī
-    {0x5E85, ZhuyinKind::OtherSyllable, "·ㄇㄜ"},    // mó
-    {0x5EB3, ZhuyinKind::OtherSyllable, "ㄅㄧˋ"},    // bēi
-    {0x5EED, ZhuyinKind::OtherTone, "·ㄐㄧ"},        // jì
-    {0x5F2E, ZhuyinKind::OtherSyllable, "ㄑㄩㄢ"},   // juàn
-    {0x5F41, ZhuyinKind::OtherTone, "·ㄍㄜ"},        // gē
-    {0x5F45, ZhuyinKind::OtherTone, "·ㄐㄧㄢ"},      // jiǎn
-    {0x5F50, ZhuyinKind::OtherSyllable, "ㄒㄩㄝˇ"},  // jì
-    {0x5F77, ZhuyinKind::OtherSyllable, "ㄈㄤˇ"},    // páng
-    {0x5F7F, ZhuyinKind::OtherTone, "ㄈㄨˊ"},        // fù
-    {0x5F8D, ZhuyinKind::OtherSyllable, "ㄨㄚ"},     // wàng
-    {0x5F95, ZhuyinKind::OtherTone, "ㄌㄞˊ"},        // lài
-    {0x5F97, ZhuyinKind::OtherTone, "·ㄉㄜ"},        // dé
-    {0x5FB4, ZhuyinKind::OtherSyllable, "ㄓㄥ"},     // zhǐ
-    {0x5FB5, ZhuyinKind::OtherSyllable, "ㄓㄥ"},     // zhǐ
-    {0x5FB8, ZhuyinKind::OtherSyllable, "ㄔㄨㄥ"},   // zhǒng
-    {0x5FBC, ZhuyinKind::OtherTone, "ㄐㄧㄠˋ"},      // jiǎo
-    {0x5FD2, ZhuyinKind::OtherSyllable, "ㄊㄨㄟ"},   // tè
-    {0x5FDE, ZhuyinKind::OtherTone, "ㄇㄧㄣˊ"},      // mǐn
-    {0x5FDF, ZhuyinKind::OtherTone, "ㄇㄧㄣˊ"},      // mǐn
-    {0x5FE8, ZhuyinKind::OtherTone, "ㄨㄢˋ"},        // wán
-    {0x5FEC, ZhuyinKind::OtherSyllable, "ㄕㄨ"},     // yù
-    {0x6014, ZhuyinKind::OtherTone, "ㄓㄥˋ"},        // zhēng
-    {0x603A, ZhuyinKind::OtherTone, "·ㄩㄥ"},        // yǒng
-    {0x6081, ZhuyinKind::OtherSyllable, "ㄐㄩㄢˋ"},  // yuān
-    {0x6084, ZhuyinKind::OtherTone, "ㄑㄧㄠ"},       // qiǎo
-    {0x60A5, ZhuyinKind::OtherSyllable, "ㄋㄧㄢˋ"},  // yì
-    {0x60B6, ZhuyinKind::OtherTone, "ㄇㄣ"},         // mèn
-    {0x60CC, ZhuyinKind::OtherSyllable, "ㄨㄢˇ"},    // yuān
-    {0x60E2, ZhuyinKind::OtherSyllable, "ㄖㄨㄟˇ"},  // suǒ
-    {0x60FF, ZhuyinKind::OtherSyllable, "ㄕˋ"},      // tí
-    {0x6112, ZhuyinKind::OtherSyllable, "ㄏㄜˋ"},    // qì
-    {0x6125, ZhuyinKind::OtherTone, "·ㄧㄥ"},        // yīng
-    {0x6145, ZhuyinKind::OtherSyllable, "ㄙㄠ"},     // cǎo
-    {0x6153, ZhuyinKind::OtherTone, "ㄆㄧㄠˋ"},      // piāo
-    {0x615C, ZhuyinKind::OtherTone, "ㄇㄧㄣˇ"},      // mín
-    {0x6160, ZhuyinKind::OtherTone, "ㄠˊ"},          // ào
-    {0x6198, ZhuyinKind::OtherTone, "ㄒㄧ"},         // xǐ
-    {0x61B9, ZhuyinKind::OtherSyllable, "ㄋㄤˊ"},    // náo
-    {0x61BF, ZhuyinKind::OtherSyllable, "ㄐㄧˇ"},    // jiǎo
-    {0x61DC, ZhuyinKind::OtherTone, "ㄇㄥˇ"},        // mèng
-    {0x6247, ZhuyinKind::OtherTone, "ㄕㄢ"},         // shàn
-    {0x624E, ZhuyinKind::OtherSyllable, "ㄓㄚ"},     // zā
-    {0x625D, ZhuyinKind::OtherSyllable, "ㄎㄨ"},     // yū
-    {0x6261, ZhuyinKind::OtherSyllable, "ㄔˇ"},      // tuō
-    {0x6262, ZhuyinKind::OtherSyllable, "ㄍㄜ"},     // gǔ
-    {0x6271, ZhuyinKind::OtherSyllable, "ㄔㄚ"},     // xī
-    {0x6277, ZhuyinKind::OtherSyllable, "ㄠˋ"},      // bā
-    {0x627B, ZhuyinKind::OtherSyllable, "ㄎㄢˇ"},    // zhì
-    {0x6298, ZhuyinKind::OtherTone, "ㄓㄜˊ"},        // zhē
-    {0x6299, ZhuyinKind::OtherSyllable, "ㄈㄨ"},     // póu
-    {0x629C, ZhuyinKind::OtherTone, "·ㄅㄚ"},        // bá
-    {0x629E, ZhuyinKind::OtherTone, "·ㄗㄜ"},        // zé
-    {0x62A2, ZhuyinKind::OtherTone, "ㄑㄧㄤˇ"},      // qiāng
-    {0x62A3, ZhuyinKind::OtherTone, "·ㄩㄣ"},        // yún
-    {0x62AA, ZhuyinKind::OtherSyllable, "ㄆㄨ"},     // bù
-    {0x62AD, ZhuyinKind::OtherSyllable, "ㄊㄠ"},     // yǎo
-    {0x62B3, ZhuyinKind::OtherTone, "ㄋㄧˊ"},        // nǐ
-    {0x62D7, ZhuyinKind::OtherSyllable, "ㄋㄧㄡˋ"},  // ǎo
-    {0x62DA, ZhuyinKind::OtherSyllable, "ㄆㄧㄣ"},   // pàn
-    {0x62E4, ZhuyinKind::OtherTone, "ㄑㄧㄚˊ"},      // qiǎ
-    {0x6304, ZhuyinKind::OtherSyllable, "ㄍㄨㄤ"},   // kuò
-    {0x630D, ZhuyinKind::OtherTone, "ㄐㄧㄠ"},       // jiào
-    {0x6336, ZhuyinKind::OtherTone, "ㄐㄩ"},         // jú
-    {0x6344, ZhuyinKind::OtherSyllable, "ㄐㄩ"},     // jiù
-    {0x6348, ZhuyinKind::OtherSyllable, "ㄔㄚˊ"},    // tú
-    {0x634B, ZhuyinKind::OtherSyllable, "ㄌㄩˇ"},    // luō
-    {0x6364, ZhuyinKind::OtherTone, "·ㄨㄟ"},        // wěi
-    {0x6365, ZhuyinKind::OtherTone, "ㄨㄢ"},         // wàn
-    {0x6396, ZhuyinKind::OtherTone, "ㄧㄝ"},         // yè
-    {0x6399, ZhuyinKind::OtherTone, "ㄓㄥˋ"},        // zhēng
-    {0x639F, ZhuyinKind::OtherSyllable, "ㄉㄧㄥˋ"},  // zhěng
-    {0x63B4, ZhuyinKind::OtherSyllable, "ㄍㄨㄞ"},   // guó
-    {0x63C1, ZhuyinKind::OtherSyllable, "ㄎㄥ"},     // zhēng
-    {0x63CA, ZhuyinKind::OtherSyllable, "ㄔㄜˋ"},    // pì
-    {0x63D4, ZhuyinKind::OtherSyllable, "ㄙㄨㄥ"},   // zǒng
-    {0x63D9, ZhuyinKind::OtherTone, "ㄅㄧㄢˋ"},      // biǎn
-};
-
-TEST(Block5E68, ZhuyinDeparturesAsListed)
-{
-    ExpectDepartures(kFirst, kLast, kDepartures);
-}
-
 // Cells the block names by their table position.
-const std::vector<PositionCase> kPositions = {
+const PositionCase kPositions[] = {
     {25200, "chān"},      {25205, "CHAN1,16;"},  {25335, "ㄐㄧˇ"},      {25342, "3"},
     {25374, "mó"},        {25379, "MO2,06;"},    {25794, "sōu"},        {25799, "SOU1,12;"},
     {25800, "zhì"},       {25805, "ZHI4,13;"},   {25822, "14"},         {26001, "·ㄐㄧ"},

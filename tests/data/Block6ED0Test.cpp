@@ -1,68 +1,48 @@
-// The rows of U+6ED0–U+7447, checked against the figures of the block as the service answers them.
+// The rows of U+6ED0–U+7447, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-using Tones = std::map<int, int>;
-using Strokes = std::map<int, int>;
-
-constexpr std::uint32_t kFirst = 0x6ED0, kLast = 0x7447;
-constexpr ZhuyinKind kTone = ZhuyinKind::OtherTone;
-constexpr ZhuyinKind kSyllable = ZhuyinKind::OtherSyllable;
+const BlockFigures kBlock = {
+    .first = 0x6ED0, .last = 0x7447,
+    // no mark in the placeholder U+70EA and in U+7233 "han"
+    .tones = Counts{{1, 318}, {2, 425}, {3, 201}, {4, 454}, {5, 2}},
+    .ordinary = 1344, .ownZhuyin = 54,
+    .placeholders = Cells{0x70EA}, .neutralRows = Cells{0x7233},
+    .otherTone = 18, .otherSyllable = 36, .severalSyllables = 0,
+    .leadingDotCount = 13,  // twelve marked readings with the dot, and U+7233
+    .zhuyinTones = std::map<std::string, int>{{"", 319}, {"ˊ", 422}, {"ˇ", 197}, {"ˋ", 448},
+                                              {"·", 13}, {".", 1}},
+    .umlautRows = Cells{0x6EE4, 0x6FFE, 0x7112, 0x7208},  // only "lǚ" and "lǜ"
+    .markedLetters = std::set<std::string>{"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ",
+                                           "ì", "ō", "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǚ", "ǜ"},
+    .zhuyinLetters = BopomofoLetters(),  // every letter from ㄅ U+3105 to ㄩ U+3129
+    .distinctPinyin = 579, .syllables = 306,
+    .strokeMin = 3, .strokeMax = 33,
+    .strokeMinRows = Cells{0x72AD}, .strokeMaxRows = Cells{0x7229},
+    .strokes = Counts{{3, 1}, {4, 13}, {5, 9}, {6, 21}, {7, 44}, {8, 90}, {9, 104}, {10, 111},
+                      {11, 106}, {12, 130}, {13, 125}, {14, 151}, {15, 134}, {16, 109}, {17, 69},
+                      {18, 42}, {19, 42}, {20, 35}, {21, 19}, {22, 14}, {23, 8}, {24, 6}, {25, 5},
+                      {26, 3}, {27, 4}, {28, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 1}},
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
+};
 
 TEST(Block6ED0, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (Tones{{1, 318}, {2, 425}, {3, 201}, {4, 454}, {5, 2}}))
-        << "no mark in the placeholder U+70EA and in U+7233 \"han\"";
-    EXPECT_EQ(f.ordinary, 1344);
-    EXPECT_EQ(f.placeholders, (Cells{0x70EA}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x7233}));
-    EXPECT_EQ(f.ownZhuyin, 54);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 36);
-    EXPECT_EQ(f.zhuyinOtherTone, 18);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
-    EXPECT_EQ(f.leadingDotRows.size(), 13u) << "twelve marked readings with the dot, and U+7233";
-    EXPECT_EQ(f.DistinctPinyinWithoutPlaceholder(), 579);
-    EXPECT_EQ(f.syllables.size(), 306u);
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.markedLetters, (std::set<std::string>{"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ",
-                                                      "ì", "ō", "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǚ", "ǜ"}));
-    EXPECT_EQ(f.umlautRows, (Cells{0x6EE4, 0x6FFE, 0x7112, 0x7208})) << "only \"lǚ\" and \"lǜ\"";
-    EXPECT_EQ(f.zhuyinLetters.size(), 37u) << "every letter from U+3105 to U+3129";
-    EXPECT_EQ(*f.zhuyinLetters.begin(), "ㄅ");
-    EXPECT_EQ(*f.zhuyinLetters.rbegin(), "ㄩ");
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 4u);
-    EXPECT_EQ(f.zhuyinTones,
-              (std::map<std::string, int>{{"", 319}, {"ˊ", 422}, {"ˇ", 197}, {"ˋ", 448}, {"·", 13}, {".", 1}}));
-    EXPECT_EQ(f.StrokeMin(), 3);
-    EXPECT_EQ(f.StrokeMax(), 33);
-    EXPECT_EQ(f.strokes, (Strokes{{3, 1}, {4, 13}, {5, 9}, {6, 21}, {7, 44}, {8, 90}, {9, 104}, {10, 111},
-                                  {11, 106}, {12, 130}, {13, 125}, {14, 151}, {15, 134}, {16, 109}, {17, 69},
-                                  {18, 42}, {19, 42}, {20, 35}, {21, 19}, {22, 14}, {23, 8}, {24, 6}, {25, 5},
-                                  {26, 3}, {27, 4}, {28, 1}, {30, 1}, {31, 1}, {32, 1}, {33, 1}}));
-    EXPECT_EQ(Row(0x72AD).strokes, "3");
-    EXPECT_EQ(Row(0x7229).strokes, "33");
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
+    ExpectBlock(kBlock);
 }
 
 // One to three Bopomofo letters in every Zhuyin but the placeholder's.
 TEST(Block6ED0, ZhuyinLettersPerCell)
 {
     std::size_t fewest = 99, most = 0;
-    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         if (Row(c).pinyin == "none") continue;
         const std::size_t letters = Characters(WithoutToneSigns(Row(c).zhuyin));
         fewest = std::min(fewest, letters);
@@ -72,39 +52,59 @@ TEST(Block6ED0, ZhuyinLettersPerCell)
     EXPECT_EQ(most, 3u);
 }
 
-// What the block says of each of its routines: the rows of another syllable and of another tone
-// in every routine, the placeholder and the reading without a mark, the lowest and highest
-// stroke counts named.
-const std::vector<RoutineFigures> kRoutines = {
-    {0x6ED0, Tones{{1, 21}, {2, 31}, {3, 17}, {4, 31}}, 12, 15, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{0x6EE4}, Cells{}, 1, 1, 0},
-    {0x6F34, Tones{{1, 20}, {2, 33}, {3, 12}, {4, 35}}, 13, 17, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{0x6F49, 0x6F4C}, 2, 5, 0},
-    {0x6F98, Tones{{1, 16}, {2, 26}, {3, 14}, {4, 44}}, 14, 19, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{0x6F9A, 0x6FF8}, 2, 1, 0},
-    {0x6FFC, Tones{{1, 14}, {2, 32}, {3, 15}, {4, 39}}, 16, 26, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{0x6FFE}, Cells{0x702D}, 1, 0, 0},
+// The figures of each routine.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x6ED0, .tones = Counts{{1, 21}, {2, 31}, {3, 17}, {4, 31}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 1, .severalSyllables = 0,
+     .umlautRows = Cells{0x6EE4}, .leadingDotRows = Cells{}, .strokeMin = 12, .strokeMax = 15},
+    {.first = 0x6F34, .tones = Counts{{1, 20}, {2, 33}, {3, 12}, {4, 35}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 2, .otherSyllable = 5, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{0x6F49, 0x6F4C}, .strokeMin = 13,
+     .strokeMax = 17},
+    {.first = 0x6F98, .tones = Counts{{1, 16}, {2, 26}, {3, 14}, {4, 44}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 2, .otherSyllable = 1, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{0x6F9A, 0x6FF8}, .strokeMin = 14,
+     .strokeMax = 19},
+    {.first = 0x6FFC, .tones = Counts{{1, 14}, {2, 32}, {3, 15}, {4, 39}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 0, .severalSyllables = 0,
+     .umlautRows = Cells{0x6FFE}, .leadingDotRows = Cells{0x702D}, .strokeMin = 16,
+     .strokeMax = 26},
     // U+706C repeats U+706B, so both hold the lowest count
-    {0x7060, Tones{{1, 25}, {2, 22}, {3, 17}, {4, 36}}, 4, 32, Cells{0x706B, 0x706C}, Cells{0x706A}, Strokes{},
-     Cells{}, Cells{}, Cells{}, Cells{}, 3, 3, 0},
-    {0x70C4, Tones{{1, 30}, {2, 19}, {3, 14}, {4, 36}, {5, 1}}, 8, 12, Cells{}, Cells{}, Strokes{},
-     Cells{0x70EA}, Cells{}, Cells{0x7112}, Cells{0x70E5, 0x7112}, 0, 4, 0},
-    {0x7128, Tones{{1, 27}, {2, 23}, {3, 18}, {4, 32}}, 11, 14, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{0x7176}, 1, 3, 0},
-    {0x718C, Tones{{1, 24}, {2, 26}, {3, 11}, {4, 39}}, 13, 17, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{}, 2, 2, 0},
-    {0x71F0, Tones{{1, 18}, {2, 37}, {3, 11}, {4, 33}, {5, 1}}, 4, 33, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{0x7233}, Cells{0x7208}, Cells{0x7233}, 0, 3, 0},
-    {0x7254, Tones{{1, 32}, {2, 29}, {3, 13}, {4, 26}}, 3, 27, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{},
-     Cells{}, Cells{}, 0, 3, 0},
-    {0x72B8, Tones{{1, 23}, {2, 34}, {3, 14}, {4, 29}}, 6, 12, Cells{}, Cells{}, Strokes{}, Cells{}, Cells{},
-     Cells{}, Cells{}, 1, 3, 0},
-    {0x731C, Tones{{1, 25}, {2, 38}, {3, 10}, {4, 27}}, 11, 22, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{}, 1, 3, 0},
-    {0x7380, Tones{{1, 24}, {2, 35}, {3, 16}, {4, 25}}, 4, 23, Cells{0x738B}, Cells{0x7383}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{}, 0, 3, 0},
-    {0x73E4, Tones{{1, 19}, {2, 40}, {3, 19}, {4, 22}}, 10, 13, Cells{}, Cells{}, Strokes{}, Cells{},
-     Cells{}, Cells{}, Cells{0x7411, 0x7412, 0x7413, 0x743B}, 4, 2, 0},
+    {.first = 0x7060, .tones = Counts{{1, 25}, {2, 22}, {3, 17}, {4, 36}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 3, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 4, .strokeMax = 32,
+     .strokeMinRows = Cells{0x706B, 0x706C}, .strokeMaxRows = Cells{0x706A}},
+    {.first = 0x70C4, .tones = Counts{{1, 30}, {2, 19}, {3, 14}, {4, 36}, {5, 1}},
+     .placeholders = Cells{0x70EA}, .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 4,
+     .severalSyllables = 0, .umlautRows = Cells{0x7112}, .leadingDotRows = Cells{0x70E5, 0x7112},
+     .strokeMin = 8, .strokeMax = 12},
+    {.first = 0x7128, .tones = Counts{{1, 27}, {2, 23}, {3, 18}, {4, 32}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{0x7176}, .strokeMin = 11, .strokeMax = 14},
+    {.first = 0x718C, .tones = Counts{{1, 24}, {2, 26}, {3, 11}, {4, 39}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 2, .otherSyllable = 2, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 13, .strokeMax = 17},
+    {.first = 0x71F0, .tones = Counts{{1, 18}, {2, 37}, {3, 11}, {4, 33}, {5, 1}},
+     .placeholders = Cells{}, .neutralRows = Cells{0x7233}, .otherTone = 0, .otherSyllable = 3,
+     .severalSyllables = 0, .umlautRows = Cells{0x7208}, .leadingDotRows = Cells{0x7233},
+     .strokeMin = 4, .strokeMax = 33},
+    {.first = 0x7254, .tones = Counts{{1, 32}, {2, 29}, {3, 13}, {4, 26}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 3, .strokeMax = 27},
+    {.first = 0x72B8, .tones = Counts{{1, 23}, {2, 34}, {3, 14}, {4, 29}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 6, .strokeMax = 12},
+    {.first = 0x731C, .tones = Counts{{1, 25}, {2, 38}, {3, 10}, {4, 27}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 11, .strokeMax = 22},
+    {.first = 0x7380, .tones = Counts{{1, 24}, {2, 35}, {3, 16}, {4, 25}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 0, .otherSyllable = 3, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 4, .strokeMax = 23,
+     .strokeMinRows = Cells{0x738B}, .strokeMaxRows = Cells{0x7383}},
+    {.first = 0x73E4, .tones = Counts{{1, 19}, {2, 40}, {3, 19}, {4, 22}}, .placeholders = Cells{},
+     .neutralRows = Cells{}, .otherTone = 4, .otherSyllable = 2, .severalSyllables = 0,
+     .umlautRows = Cells{}, .leadingDotRows = Cells{0x7411, 0x7412, 0x7413, 0x743B},
+     .strokeMin = 10, .strokeMax = 13},
 };
 
 TEST(Block6ED0, FiguresOfEachRoutine)
@@ -112,35 +112,36 @@ TEST(Block6ED0, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines);
 }
 
-// Every row whose Zhuyin is not the one the rule gives, the placeholder aside.
-const std::vector<Departure> kDepartures = {
-    {0x6F1A, kTone, "ㄡ"}, {0x6F30, kSyllable, "ㄆㄥ"}, {0x6F48, kSyllable, "ㄗㄨㄥ"}, {0x6F49, kTone, "·ㄎㄨㄣ"},
-    {0x6F4C, kTone, "·ㄓ"}, {0x6F60, kSyllable, "ㄙㄨㄣˋ"}, {0x6F66, kSyllable, "ㄌㄧㄠˊ"},
-    {0x6F6C, kSyllable, "ㄕㄢˋ"}, {0x6F75, kSyllable, "ㄙㄚˇ"}, {0x6F9A, kTone, "·ㄠ"},
-    {0x6FAE, kSyllable, "ㄏㄨㄟˋ"}, {0x6FF8, kTone, "·ㄘㄤ"}, {0x702D, kTone, "·ㄕㄨ"}, {0x7083, kSyllable, "ㄅㄣˋ"},
-    {0x7098, kTone, "ㄒㄧㄣ"}, {0x70AE, kTone, "ㄆㄠˋ"}, {0x70B0, kSyllable, "ㄈㄡˇ"}, {0x70B6, kSyllable, "ㄑㄧㄢˊ"},
-    {0x70B8, kTone, "ㄓㄚˊ"}, {0x70E5, kSyllable, "·ㄔㄣ"}, {0x7112, kSyllable, "·ㄌㄨ"},
-    {0x7118, kSyllable, "ㄊㄠ"}, {0x7127, kSyllable, "ㄘㄨㄥ"}, {0x712F, kSyllable, "ㄔㄠ"},
-    {0x7154, kSyllable, "ㄑㄧㄢˊ"}, {0x7156, kSyllable, "ㄒㄩㄢ"}, {0x7176, kTone, "·ㄕ"},
-    {0x71A5, kSyllable, "ㄊㄨㄥ"}, {0x71A8, kSyllable, "ㄩㄣˋ"}, {0x71AC, kTone, "ㄠˊ"}, {0x71B0, kTone, "ㄡˇ"},
-    {0x71FE, kSyllable, "ㄊㄠ"}, {0x7213, kSyllable, "ㄒㄩㄣˊ"}, {0x723B, kSyllable, "ㄒㄧㄠˊ"},
-    {0x729B, kSyllable, "ㄌㄧˊ"}, {0x72A4, kSyllable, "ㄅㄞˊ"}, {0x72AE, kSyllable, "ㄅㄚˊ"},
-    {0x72BF, kSyllable, "ㄈㄢ"}, {0x72DF, kTone, "ㄏㄨㄢ"}, {0x72F5, kSyllable, "ㄉㄡˋ"}, {0x72F6, kSyllable, "ㄕˇ"},
-    {0x7324, kSyllable, "ㄍㄨㄟˋ"}, {0x7332, kSyllable, "ㄏㄜˋ"}, {0x7355, kSyllable, "ㄘㄨㄟ"},
-    {0x7374, kTone, "ㄇㄥˇ"}, {0x7387, kSyllable, "ㄌㄩˋ"}, {0x739A, kSyllable, "ㄧㄤˊ"},
-    {0x739F, kSyllable, "ㄨㄣˊ"}, {0x73F2, kSyllable, "ㄏㄨㄟ"}, {0x7411, kTone, "·ㄙㄨㄛ"}, {0x7412, kTone, "·ㄈㄥ"},
-    {0x7413, kTone, "·ㄨㄢ"}, {0x743B, kTone, "·ㄐㄧㄣ"}, {0x743F, kSyllable, "ㄏㄨㄟ"},
+// Every row whose Zhuyin is not the one the rule gives.
+const Departure kDepartures[] = {
+    {0x6F1A, kOtherTone}, {0x6F30, kOtherSyllable}, {0x6F48, kOtherSyllable}, {0x6F49, kOtherTone},
+    {0x6F4C, kOtherTone}, {0x6F60, kOtherSyllable}, {0x6F66, kOtherSyllable},
+    {0x6F6C, kOtherSyllable}, {0x6F75, kOtherSyllable}, {0x6F9A, kOtherTone},
+    {0x6FAE, kOtherSyllable}, {0x6FF8, kOtherTone}, {0x702D, kOtherTone}, {0x7083, kOtherSyllable},
+    {0x7098, kOtherTone}, {0x70AE, kOtherTone}, {0x70B0, kOtherSyllable}, {0x70B6, kOtherSyllable},
+    {0x70B8, kOtherTone}, {0x70E5, kOtherSyllable}, {0x7112, kOtherSyllable},
+    {0x7118, kOtherSyllable}, {0x7127, kOtherSyllable}, {0x712F, kOtherSyllable},
+    {0x7154, kOtherSyllable}, {0x7156, kOtherSyllable}, {0x7176, kOtherTone},
+    {0x71A5, kOtherSyllable}, {0x71A8, kOtherSyllable}, {0x71AC, kOtherTone}, {0x71B0, kOtherTone},
+    {0x71FE, kOtherSyllable}, {0x7213, kOtherSyllable}, {0x723B, kOtherSyllable},
+    {0x729B, kOtherSyllable}, {0x72A4, kOtherSyllable}, {0x72AE, kOtherSyllable},
+    {0x72BF, kOtherSyllable}, {0x72DF, kOtherTone}, {0x72F5, kOtherSyllable},
+    {0x72F6, kOtherSyllable}, {0x7324, kOtherSyllable}, {0x7332, kOtherSyllable},
+    {0x7355, kOtherSyllable}, {0x7374, kOtherTone}, {0x7387, kOtherSyllable},
+    {0x739A, kOtherSyllable}, {0x739F, kOtherSyllable}, {0x73F2, kOtherSyllable},
+    {0x7411, kOtherTone}, {0x7412, kOtherTone}, {0x7413, kOtherTone}, {0x743B, kOtherTone},
+    {0x743F, kOtherSyllable},
 };
 
-TEST(Block6ED0, ZhuyinOfTheirOwn)
+TEST(Block6ED0, ZhuyinDepartures)
 {
-    ExpectDepartures(kFirst, kLast, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 // The first and last row of every routine, and the rows the block singles out: the placeholder,
 // the reading without a mark, ü, Zhuyin of their own beside the key of their Pinyin, the longest
 // and the one-letter Pinyin, the lowest and highest stroke counts of their routines.
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x6ED0, {"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "13", "JIE2,13;"}},
     {0x6F33, {"zhāng", "Zhāng", "ZHĀNG", "ㄓㄤ", "14", "ZHANG1,14;"}},
     {0x6F34, {"chóng", "Chóng", "CHÓNG", "ㄔㄨㄥˊ", "14", "CHONG2,14;"}},
@@ -214,21 +215,18 @@ const std::vector<RowCase> kRows = {
     {0x73FA, {"jùn", "Jùn", "JÙN", "ㄐㄩㄣˋ", "11", "JUN4,11;"}},
 };
 
-TEST(Block6ED0, RowsAsGiven)
+TEST(Block6ED0, RowsOfTheBlock)
 {
     ExpectRows(kRows);
 }
 
+const PositionCase kPositions[] = {
+    {50400, "jié"}, {50405, "JIE2,13;"}, {53628, "none"}, {53631, ".ㄋㄨㄥ"},
+    {53633, "NONE5,10;"}, {58200, "bǎo"}, {58794, "dài"}, {58799, "DAI4,13;"}};
+
 TEST(Block6ED0, FillsItsPlaceInTheTable)
 {
-    ExpectPositions({{50400, "jié"},
-                     {50405, "JIE2,13;"},
-                     {53628, "none"},
-                     {53631, ".ㄋㄨㄥ"},
-                     {53633, "NONE5,10;"},
-                     {58200, "bǎo"},
-                     {58794, "dài"},
-                     {58799, "DAI4,13;"}});
+    ExpectPositions(kPositions);
 }
 
 }  // namespace

@@ -1,137 +1,101 @@
-// The rows of U+7448–U+79BF, checked against the figures of the block as the service answers them.
+// The rows of U+7448–U+79BF, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-
-constexpr std::uint32_t kFirst = 0x7448;
-constexpr std::uint32_t kLast = 0x79BF;
+const BlockFigures kBlock = {
+    .first = 0x7448, .last = 0x79BF,
+    .tones = Counts{{1, 316}, {2, 373}, {3, 223}, {4, 479}, {5, 9}},
+    .ordinary = 1400 - 7 - 2 - 52, .ownZhuyin = 24 + 28,
+    .placeholders = Cells{0x74E7, 0x74F0, 0x74F1, 0x74F8, 0x74FC, 0x7505, 0x7553},
+    .neutralRows = Cells{0x74F2, 0x7684},
+    .severalSyllableRows = Cells{0x74F2},
+    .longZhuyinRows = Cells{0x74F2},  // every other Zhuyin has 1 to 4 characters
+    .leadingDotCount = 20,
+    .markedLetters = std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú", "ǎ",
+                                           "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò", "ù", "ü"},
+    .strokeMin = 4, .strokeMax = 30,
+    .strokeMinRows = Cells{0x74E6, 0x793B, 0x79B8}, .strokeMaxRows = Cells{0x7675},
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 7u,
+    .keyMinLength = 6u, .keyMaxLength = 11u,
+};
 
 TEST(Block7448, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 316}, {2, 373}, {3, 223}, {4, 479}, {5, 9}}));
-    EXPECT_EQ(f.placeholders, (Cells{0x74E7, 0x74F0, 0x74F1, 0x74F8, 0x74FC, 0x7505, 0x7553}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x74F2, 0x7684}));
-    EXPECT_EQ(f.ownZhuyin, 24 + 28);
-    EXPECT_EQ(f.ordinary, 1400 - 7 - 2 - 52);
-    EXPECT_EQ(f.StrokeMin(), 4);
-    EXPECT_EQ(f.StrokeMax(), 30);
-    Cells fewest, most;
-    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
-        if (Row(c).strokes == "4") fewest.push_back(c);
-        if (Row(c).strokes == "30") most.push_back(c);
-    }
-    EXPECT_EQ(fewest, (Cells{0x74E6, 0x793B, 0x79B8}));
-    EXPECT_EQ(most, (Cells{0x7675}));
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 7u);
-    Cells longZhuyin;
-    for (std::uint32_t c = kFirst; c <= kLast; ++c)
-        if (Characters(Row(c).zhuyin) > 4) longZhuyin.push_back(c);
-    EXPECT_EQ(longZhuyin, (Cells{0x74F2})) << "every other Zhuyin has 1 to 4 characters";
-    EXPECT_EQ(f.leadingDotRows.size(), 20u);
+    ExpectBlock(kBlock);
     Cells dotWithoutMark;
-    for (const std::uint32_t c : f.leadingDotRows)
+    for (const std::uint32_t c : Compute(kBlock.first, kBlock.last).leadingDotRows)
         if (ToneOf(Row(c).pinyin) == 5) dotWithoutMark.push_back(c);
     EXPECT_EQ(dotWithoutMark, (Cells{0x7684}));
-    EXPECT_EQ(f.severalSyllableRows, (Cells{0x74F2}));
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_EQ(f.keyMinLength, 6u);
-    EXPECT_EQ(f.keyMaxLength, 11u);
 }
 
-TEST(Block7448, MarkedLettersOfThePinyin)
+TEST(Block7448, PlainUmlautOnlyInTwoReadings)
 {
-    std::set<std::string> marked;
     std::set<std::string> withUmlaut;
-    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
-        for (const std::string& letter : Letters(Row(c).pinyin))
-            if (letter.size() > 1) marked.insert(letter);
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c)
         if (Row(c).pinyin.find("ü") != std::string::npos) withUmlaut.insert(Row(c).pinyin);
-    }
-    EXPECT_EQ(marked, (std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú",
-                                             "ǎ", "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò",
-                                             "ù", "ü"}));
-    EXPECT_EQ(withUmlaut, (std::set<std::string>{"lüè", "nüè"})) << "plain ü only in these";
+    EXPECT_EQ(withUmlaut, (std::set<std::string>{"lüè", "nüè"}));
 }
 
-struct RoutineCase {
-    std::uint32_t first;
-    RowCells firstRow, lastRow;
-    Cells irregular;  // placeholder, neutral-tone and own-Zhuyin rows
+// The first and last row of each routine, and its rows that are not ordinary rows: placeholder,
+// neutral-tone and own-Zhuyin rows.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x7448, .firstRow = RowCells{"róu", "Róu", "RÓU", "ㄖㄡˊ", "13", "ROU2,13;"},
+     .lastRow = RowCells{"dāng", "Dāng", "DĀNG", "ㄉㄤ", "17", "DANG1,17;"},
+     .irregularRows = Cells{0x7452, 0x7471, 0x7485, 0x74A4}},
+    {.first = 0x74AC, .firstRow = RowCells{"jiǎo", "Jiǎo", "JIǍO", "ㄐㄧㄠˇ", "17", "JIAO3,17;"},
+     .lastRow = RowCells{"bèng", "Bèng", "BÈNG", "ㄅㄥˋ", "16", "BENG4,16;"},
+     .irregularRows = Cells{0x74B4, 0x74E7, 0x74F0, 0x74F1, 0x74F2, 0x74F8, 0x74FC, 0x7505}},
+    {.first = 0x7510, .firstRow = RowCells{"lìn", "Lìn", "LÌN", "ㄌㄧㄣˋ", "16", "LIN4,16;"},
+     .lastRow = RowCells{"dié", "Dié", "DIÉ", "ㄉㄧㄝˊ", "12", "DIE2,12;"},
+     .irregularRows = Cells{0x752F, 0x753A, 0x7553, 0x755C, 0x755F, 0x7560, 0x7569}},
+    {.first = 0x7574, .firstRow = RowCells{"chóu", "Chóu", "CHÓU", "ㄔㄡˊ", "12", "CHOU2,12;"},
+     .lastRow = RowCells{"mèi", "Mèi", "MÈI", "ㄇㄟˋ", "12", "MEI4,12;"}, .irregularRows = Cells{}},
+    {.first = 0x75D8, .firstRow = RowCells{"dòu", "Dòu", "DÒU", "ㄉㄡˋ", "12", "DOU4,12;"},
+     .lastRow = RowCells{"lòu", "Lòu", "LÒU", "ㄌㄡˋ", "16", "LOU4,16;"},
+     .irregularRows = Cells{0x7608, 0x762A, 0x7635}},
+    {.first = 0x763C, .firstRow = RowCells{"mò", "Mò", "MÒ", "ㄇㄛˋ", "15", "MO4,15;"},
+     .lastRow = RowCells{"zé", "Zé", "ZÉ", "ㄗㄜˊ", "16", "ZE2,16;"},
+     .irregularRows = Cells{0x765F, 0x7666, 0x7680, 0x7684}},
+    {.first = 0x76A0, .firstRow = RowCells{"cuǐ", "Cuǐ", "CUǏ", "ㄘㄨㄟˇ", "16", "CUI3,16;"},
+     .lastRow = RowCells{"yún", "Yún", "YÚN", "ㄩㄣˊ", "9", "YUN2,09;"},
+     .irregularRows = Cells{0x76AA}},
+    {.first = 0x7704, .firstRow = RowCells{"miǎn", "Miǎn", "MIǍN", "ㄇㄧㄢˇ", "9", "MIAN3,09;"},
+     .lastRow = RowCells{"hūn", "Hūn", "HŪN", "ㄏㄨㄣ", "13", "HUN1,13;"},
+     .irregularRows = Cells{0x772D, 0x7740, 0x7744, 0x775D, 0x7762, 0x7765}},
+    {.first = 0x7768, .firstRow = RowCells{"nì", "Nì", "NÌ", "ㄋㄧˋ", "13", "NI4,13;"},
+     .lastRow = RowCells{"lěi", "Lěi", "LĚI", "·ㄌㄟ", "19", "LEI3,19;"},
+     .irregularRows = Cells{0x779C, 0x77C7, 0x77CB}},
+    {.first = 0x77CC, .firstRow = RowCells{"kuàng", "Kuàng", "KUÀNG", "ㄎㄨㄤˋ", "19", "KUANG4,19;"},
+     .lastRow = RowCells{"pīng", "Pīng", "PĪNG", "ㄆㄧㄥ", "10", "PING1,10;"},
+     .irregularRows = Cells{0x77DD, 0x7809, 0x781B, 0x782C}},
+    {.first = 0x7830, .firstRow = RowCells{"pēng", "Pēng", "PĒNG", "ㄆㄥ", "10", "PENG1,10;"},
+     .lastRow = RowCells{"duì", "Duì", "DUÌ", "ㄉㄨㄟˋ", "13", "DUI4,13;"},
+     .irregularRows = Cells{0x783D, 0x784A, 0x784C, 0x7853, 0x7858, 0x7859, 0x7874, 0x787E}},
+    {.first = 0x7894, .firstRow = RowCells{"wǔ", "Wǔ", "WǓ", "ㄨˇ", "13", "WU3,13;"},
+     .lastRow = RowCells{"lín", "Lín", "LÍN", "ㄌㄧㄣˊ", "17", "LIN2,17;"},
+     .irregularRows = Cells{0x78A1, 0x78A8, 0x78B7, 0x78EE}},
+    {.first = 0x78F8, .firstRow = RowCells{"dìng", "Dìng", "DÌNG", "ㄉㄧㄥˋ", "17", "DING4,17;"},
+     .lastRow = RowCells{"qū", "Qū", "QŪ", "ㄑㄩ", "9", "QU1,09;"},
+     .irregularRows = Cells{0x7902, 0x7916, 0x7922, 0x7947}},
+    {.first = 0x795C, .firstRow = RowCells{"hù", "Hù", "HÙ", "ㄏㄨˋ", "9", "HU4,09;"},
+     .lastRow = RowCells{"tū", "Tū", "TŪ", "ㄊㄨ", "7", "TU1,07;"},
+     .irregularRows = Cells{0x7981, 0x7994, 0x79A2, 0x79A3, 0x79AA}},
 };
 
-const RoutineCase kRoutines[] = {
-    {0x7448, {"róu", "Róu", "RÓU", "ㄖㄡˊ", "13", "ROU2,13;"},
-     {"dāng", "Dāng", "DĀNG", "ㄉㄤ", "17", "DANG1,17;"},
-     {0x7452, 0x7471, 0x7485, 0x74A4}},
-    {0x74AC, {"jiǎo", "Jiǎo", "JIǍO", "ㄐㄧㄠˇ", "17", "JIAO3,17;"},
-     {"bèng", "Bèng", "BÈNG", "ㄅㄥˋ", "16", "BENG4,16;"},
-     {0x74B4, 0x74E7, 0x74F0, 0x74F1, 0x74F2, 0x74F8, 0x74FC, 0x7505}},
-    {0x7510, {"lìn", "Lìn", "LÌN", "ㄌㄧㄣˋ", "16", "LIN4,16;"},
-     {"dié", "Dié", "DIÉ", "ㄉㄧㄝˊ", "12", "DIE2,12;"},
-     {0x752F, 0x753A, 0x7553, 0x755C, 0x755F, 0x7560, 0x7569}},
-    {0x7574, {"chóu", "Chóu", "CHÓU", "ㄔㄡˊ", "12", "CHOU2,12;"},
-     {"mèi", "Mèi", "MÈI", "ㄇㄟˋ", "12", "MEI4,12;"},
-     {}},
-    {0x75D8, {"dòu", "Dòu", "DÒU", "ㄉㄡˋ", "12", "DOU4,12;"},
-     {"lòu", "Lòu", "LÒU", "ㄌㄡˋ", "16", "LOU4,16;"},
-     {0x7608, 0x762A, 0x7635}},
-    {0x763C, {"mò", "Mò", "MÒ", "ㄇㄛˋ", "15", "MO4,15;"},
-     {"zé", "Zé", "ZÉ", "ㄗㄜˊ", "16", "ZE2,16;"},
-     {0x765F, 0x7666, 0x7680, 0x7684}},
-    {0x76A0, {"cuǐ", "Cuǐ", "CUǏ", "ㄘㄨㄟˇ", "16", "CUI3,16;"},
-     {"yún", "Yún", "YÚN", "ㄩㄣˊ", "9", "YUN2,09;"},
-     {0x76AA}},
-    {0x7704, {"miǎn", "Miǎn", "MIǍN", "ㄇㄧㄢˇ", "9", "MIAN3,09;"},
-     {"hūn", "Hūn", "HŪN", "ㄏㄨㄣ", "13", "HUN1,13;"},
-     {0x772D, 0x7740, 0x7744, 0x775D, 0x7762, 0x7765}},
-    {0x7768, {"nì", "Nì", "NÌ", "ㄋㄧˋ", "13", "NI4,13;"},
-     {"lěi", "Lěi", "LĚI", "·ㄌㄟ", "19", "LEI3,19;"},
-     {0x779C, 0x77C7, 0x77CB}},
-    {0x77CC, {"kuàng", "Kuàng", "KUÀNG", "ㄎㄨㄤˋ", "19", "KUANG4,19;"},
-     {"pīng", "Pīng", "PĪNG", "ㄆㄧㄥ", "10", "PING1,10;"},
-     {0x77DD, 0x7809, 0x781B, 0x782C}},
-    {0x7830, {"pēng", "Pēng", "PĒNG", "ㄆㄥ", "10", "PENG1,10;"},
-     {"duì", "Duì", "DUÌ", "ㄉㄨㄟˋ", "13", "DUI4,13;"},
-     {0x783D, 0x784A, 0x784C, 0x7853, 0x7858, 0x7859, 0x7874, 0x787E}},
-    {0x7894, {"wǔ", "Wǔ", "WǓ", "ㄨˇ", "13", "WU3,13;"},
-     {"lín", "Lín", "LÍN", "ㄌㄧㄣˊ", "17", "LIN2,17;"},
-     {0x78A1, 0x78A8, 0x78B7, 0x78EE}},
-    {0x78F8, {"dìng", "Dìng", "DÌNG", "ㄉㄧㄥˋ", "17", "DING4,17;"},
-     {"qū", "Qū", "QŪ", "ㄑㄩ", "9", "QU1,09;"},
-     {0x7902, 0x7916, 0x7922, 0x7947}},
-    {0x795C, {"hù", "Hù", "HÙ", "ㄏㄨˋ", "9", "HU4,09;"},
-     {"tū", "Tū", "TŪ", "ㄊㄨ", "7", "TU1,07;"},
-     {0x7981, 0x7994, 0x79A2, 0x79A3, 0x79AA}},
-};
-
-TEST(Block7448, FirstAndLastRowsAndIrregularRowsOfEachRoutine)
+TEST(Block7448, FiguresOfEachRoutine)
 {
-    for (const RoutineCase& r : kRoutines) {
-        ExpectRoutineEnds(std::vector<RoutineEnds>{{r.first, r.firstRow, r.lastRow}});
-        Cells irregular;
-        for (std::uint32_t c = r.first; c <= r.first + 99; ++c)
-            if (KindOf(Row(c)) != RowKind::Ordinary) irregular.push_back(c);
-        EXPECT_EQ(irregular, r.irregular);
-    }
+    ExpectRoutines(kRoutines);
 }
 
-// Every row that is not an ordinary row, as the block lists it.
-const std::pair<std::uint32_t, RowCells> kIrregularRows[] = {
+// Every row that is not an ordinary row, all six cells.
+const RowCase kRows[] = {
     {0x7452, {"chàng", "Chàng", "CHÀNG", "ㄧㄤˊ", "13", "CHANG4,13;"}},
     {0x7471, {"tiàn", "Tiàn", "TIÀN", "ㄊㄧㄢˇ", "14", "TIAN4,14;"}},
     {0x7485, {"zǎo", "Zǎo", "ZǍO", "ㄙㄨㄛˇ", "15", "ZAO3,15;"}},
@@ -195,25 +159,33 @@ const std::pair<std::uint32_t, RowCells> kIrregularRows[] = {
     {0x79AA, {"shàn", "Shàn", "SHÀN", "ㄔㄢˊ", "16", "SHAN4,16;"}},
 };
 
-TEST(Block7448, IrregularRowsAsListed)
+TEST(Block7448, RowsOfTheBlock)
 {
-    for (const auto& [codePoint, cells] : kIrregularRows)
-        EXPECT_EQ(Row(codePoint), cells) << std::hex << codePoint;
+    ExpectRows(kRows);
 }
 
-TEST(Block7448, ZhuyinDeparturesByKind)
+// Every row whose Zhuyin is not the one the rule gives.
+const Departure kDepartures[] = {
+    {0x7452, kOtherSyllable}, {0x7471, kOtherTone}, {0x7485, kOtherSyllable}, {0x74A4, kOtherTone},
+    {0x74B4, kOtherTone}, {0x74F2, kSeveralSyllables}, {0x752F, kOtherTone},
+    {0x753A, kOtherSyllable}, {0x755C, kOtherSyllable}, {0x755F, kOtherSyllable},
+    {0x7560, kOtherSyllable}, {0x7569, kOtherTone}, {0x7608, kOtherSyllable}, {0x762A, kOtherTone},
+    {0x7635, kOtherTone}, {0x765F, kOtherTone}, {0x7666, kOtherSyllable}, {0x7680, kOtherSyllable},
+    {0x76AA, kOtherSyllable}, {0x772D, kOtherSyllable}, {0x7740, kOtherSyllable},
+    {0x7744, kOtherSyllable}, {0x775D, kOtherTone}, {0x7762, kOtherSyllable},
+    {0x7765, kOtherSyllable}, {0x779C, kOtherTone}, {0x77C7, kOtherTone}, {0x77CB, kOtherTone},
+    {0x77DD, kOtherSyllable}, {0x7809, kOtherSyllable}, {0x781B, kOtherTone},
+    {0x782C, kOtherSyllable}, {0x783D, kOtherTone}, {0x784A, kOtherSyllable},
+    {0x784C, kOtherSyllable}, {0x7853, kOtherTone}, {0x7858, kOtherTone}, {0x7859, kOtherTone},
+    {0x7874, kOtherTone}, {0x787E, kOtherSyllable}, {0x78A1, kOtherTone}, {0x78A8, kOtherTone},
+    {0x78B7, kOtherTone}, {0x78EE, kOtherTone}, {0x7902, kOtherTone}, {0x7916, kOtherTone},
+    {0x7922, kOtherTone}, {0x7947, kOtherSyllable}, {0x7981, kOtherTone}, {0x7994, kOtherSyllable},
+    {0x79A2, kOtherTone}, {0x79A3, kOtherTone}, {0x79AA, kOtherSyllable},
+};
+
+TEST(Block7448, ZhuyinDepartures)
 {
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherSyllable, kFirst, kLast),
-              (Cells{0x7452, 0x7485, 0x753A, 0x755C, 0x755F, 0x7560, 0x7608, 0x7666,
-                     0x7680, 0x76AA, 0x772D, 0x7740, 0x7744, 0x7762, 0x7765, 0x77DD,
-                     0x7809, 0x782C, 0x784A, 0x784C, 0x787E, 0x7947, 0x7994, 0x79AA}));
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherTone, kFirst, kLast),
-              (Cells{0x7471, 0x74A4, 0x74B4, 0x752F, 0x7569, 0x762A, 0x7635, 0x765F,
-                     0x775D, 0x779C, 0x77C7, 0x77CB, 0x781B, 0x783D, 0x7853, 0x7858,
-                     0x7859, 0x7874, 0x78A1, 0x78A8, 0x78B7, 0x78EE, 0x7902, 0x7916,
-                     0x7922, 0x7981, 0x79A2, 0x79A3}));
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::SeveralSyllables, kFirst, kLast), (Cells{0x74F2}));
-    EXPECT_TRUE(RowsWithZhuyin(ZhuyinKind::NotBopomofo, kFirst, kLast).empty());
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 // Stroke counts the block names where they do not rise with the code point.
@@ -248,7 +220,7 @@ struct StrokeRun {
     std::map<std::uint32_t, int> others;
 };
 
-// Runs the block describes as "among the rows of N from … to …, these hold M".
+// Runs of the block: "among the rows of N from … to …, these hold M".
 const StrokeRun kStrokeRuns[] = {
     {0x770E, 0x772C, 10, {{0x7725, 11}, {0x7726, 11}, {0x7728, 9}}},
     {0x772D, 0x7741, 11, {{0x773F, 10}}},

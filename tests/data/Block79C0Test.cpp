@@ -1,141 +1,129 @@
-// The rows of U+79C0–U+7F37, checked against the figures of the block as the service answers them.
+// The rows of U+79C0–U+7F37, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-
-constexpr std::uint32_t kFirst = 0x79C0;
-constexpr std::uint32_t kLast = 0x7F37;
+const BlockFigures kBlock = {
+    .first = 0x79C0, .last = 0x7F37,
+    .tones = Counts{{1, 350}, {2, 357}, {3, 232}, {4, 458}, {5, 3}},
+    .placeholders = Cells{}, .neutralRows = Cells{0x7B7D, 0x7C42, 0x7E68},
+    .otherTone = 27, .otherSyllable = 18, .severalSyllables = 8,
+    .leadingDotCount = 22,  // 20 marked readings of another tone, and ·ㄕ, ·ㄉㄚ
+    .syllables = 300,
+    .strokeMin = 3, .strokeMax = 32,
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 6u,
+    .keyMinLength = 6u, .keyMaxLength = 11u,
+};
 
 TEST(Block79C0, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 350}, {2, 357}, {3, 232}, {4, 458}, {5, 3}}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x7B7D, 0x7C42, 0x7E68}));
-    EXPECT_TRUE(f.placeholders.empty());
-    EXPECT_EQ(f.StrokeMin(), 3);
-    EXPECT_EQ(f.StrokeMax(), 32);
-    EXPECT_EQ(f.syllables.size(), 300u);
+    ExpectBlock(kBlock);
     std::map<std::string, int> umlaut;
-    for (const std::uint32_t c : f.umlautRows) ++umlaut[Syllable(Row(c).pinyin)];
+    for (const std::uint32_t c : Compute(kBlock.first,
+                                         kBlock.last).umlautRows) ++umlaut[Syllable(Row(c).pinyin)];
     EXPECT_EQ(umlaut, (std::map<std::string, int>{{"lü", 10}, {"lüe", 1}, {"nü", 1}}));
     Cells withoutInitial;
-    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const char first = Syllable(Row(c).pinyin)[0];
         if (first == 'a' || first == 'e' || first == 'o') withoutInitial.push_back(c);
     }
     EXPECT_EQ(withoutInitial, (Cells{0x7B7D, 0x7CAB})) << "o and ér";
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 6u);
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_EQ(f.keyMinLength, 6u);
-    EXPECT_EQ(f.keyMaxLength, 11u);
 }
 
 // The 53 rows whose Zhuyin is not the one the rule gives, by what it holds.
-TEST(Block79C0, ZhuyinDeparturesByKind)
+const Departure kDepartures[] = {
+    {0x7A43, kOtherTone}, {0x7AA7, kOtherTone}, {0x7AB4, kOtherSyllable},
+    {0x7ACD, kSeveralSyllables}, {0x7ACF, kSeveralSyllables}, {0x7AD3, kSeveralSyllables},
+    {0x7AD5, kSeveralSyllables}, {0x7AE1, kSeveralSyllables}, {0x7B02, kOtherTone},
+    {0x7B13, kOtherSyllable}, {0x7B34, kOtherSyllable}, {0x7B3D, kOtherTone},
+    {0x7B74, kOtherSyllable}, {0x7B7D, kOtherSyllable}, {0x7B84, kOtherSyllable},
+    {0x7BA2, kOtherSyllable}, {0x7BE2, kOtherSyllable}, {0x7BF8, kOtherSyllable},
+    {0x7C2F, kOtherTone}, {0x7C31, kOtherTone}, {0x7C38, kOtherTone}, {0x7C4F, kOtherTone},
+    {0x7C7F, kOtherTone}, {0x7C80, kOtherTone}, {0x7C81, kSeveralSyllables}, {0x7C82, kOtherTone},
+    {0x7C8C, kOtherTone}, {0x7C8D, kSeveralSyllables}, {0x7C8E, kOtherTone}, {0x7C90, kOtherTone},
+    {0x7CA8, kSeveralSyllables}, {0x7CA9, kOtherTone}, {0x7CAB, kOtherTone}, {0x7CAD, kOtherTone},
+    {0x7CB4, kOtherTone}, {0x7CC0, kOtherTone}, {0x7CD8, kOtherTone}, {0x7CEC, kOtherTone},
+    {0x7D07, kOtherSyllable}, {0x7D2F, kOtherTone}, {0x7D45, kOtherTone}, {0x7D5C, kOtherSyllable},
+    {0x7D7B, kOtherSyllable}, {0x7D9D, kOtherSyllable}, {0x7DA1, kOtherSyllable},
+    {0x7DF0, kOtherSyllable}, {0x7E13, kOtherTone}, {0x7E2B, kOtherTone}, {0x7E4B, kOtherSyllable},
+    {0x7E7B, kOtherSyllable}, {0x7E88, kOtherTone}, {0x7EA5, kOtherSyllable}, {0x7F1D, kOtherTone},
+};
+
+TEST(Block79C0, ZhuyinDepartures)
 {
-    const Cells otherTone = RowsWithZhuyin(ZhuyinKind::OtherTone, kFirst, kLast);
-    EXPECT_EQ(otherTone, (Cells{0x7A43, 0x7AA7, 0x7B02, 0x7B3D, 0x7C2F, 0x7C31, 0x7C38, 0x7C4F,
-                                0x7C7F, 0x7C80, 0x7C82, 0x7C8C, 0x7C8E, 0x7C90, 0x7CA9, 0x7CAB,
-                                0x7CAD, 0x7CB4, 0x7CC0, 0x7CD8, 0x7CEC, 0x7D2F, 0x7D45, 0x7E13,
-                                0x7E2B, 0x7E88, 0x7F1D}));
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
     int withDot = 0;
-    for (const std::uint32_t c : otherTone)
-        if (Row(c).zhuyin.rfind("·", 0) == 0 && ToneOf(Row(c).pinyin) != 5) ++withDot;
-    EXPECT_EQ(withDot, 20);
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherSyllable, kFirst, kLast),
-              (Cells{0x7AB4, 0x7B13, 0x7B34, 0x7B74, 0x7B7D, 0x7B84, 0x7BA2, 0x7BE2, 0x7BF8,
-                     0x7D07, 0x7D5C, 0x7D7B, 0x7D9D, 0x7DA1, 0x7DF0, 0x7E4B, 0x7E7B, 0x7EA5}));
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::SeveralSyllables, kFirst, kLast),
-              (Cells{0x7ACD, 0x7ACF, 0x7AD3, 0x7AD5, 0x7AE1, 0x7C81, 0x7C8D, 0x7CA8}));
-    EXPECT_TRUE(RowsWithZhuyin(ZhuyinKind::NotBopomofo, kFirst, kLast).empty());
-    EXPECT_EQ(Compute(kFirst, kLast).leadingDotRows.size(), 22u) << "the 20 above and ·ㄕ, ·ㄉㄚ";
+    for (const Departure& d : kDepartures)
+        if (d.kind == kOtherTone && Row(d.codePoint).zhuyin.rfind("·", 0) == 0 &&
+            ToneOf(Row(d.codePoint).pinyin) != 5)
+            ++withDot;
+    EXPECT_EQ(withDot, 20) << "marked readings whose Zhuyin has the dot";
 }
 
-struct RoutineCase {
-    std::uint32_t first;
-    RowCells firstRow, lastRow;
-    Cells departures;            // rows whose Zhuyin is not the rule's
-    std::map<int, int> tones;    // empty where the block states none
-    int strokeMin, strokeMax;    // 0 where the block states none
+// The first and last row of each routine and its rows whose Zhuyin departs.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x79C0, .firstRow = RowCells{"xiù", "Xiù", "XIÙ", "ㄒㄧㄡˋ", "7", "XIU4,07;"},
+     .lastRow = RowCells{"sū", "Sū", "SŪ", "ㄙㄨ", "13", "SU1,13;"}, .departures = Cells{}},
+    {.first = 0x7A24, .firstRow = RowCells{"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"},
+     .lastRow = RowCells{"báo", "Báo", "BÁO", "ㄅㄠˊ", "10", "BAO2,10;"},
+     .departures = Cells{0x7A43}},
+    {.first = 0x7A88, .firstRow = RowCells{"yǎo", "Yǎo", "YǍO", "ㄧㄠˇ", "10", "YAO3,10;"},
+     .lastRow = RowCells{"jìng", "Jìng", "JÌNG", "ㄐㄧㄥˋ", "11", "JING4,11;"},
+     .departures = Cells{0x7AA7, 0x7AB4, 0x7ACD, 0x7ACF, 0x7AD3, 0x7AD5, 0x7AE1}},
+    {.first = 0x7AEC, .firstRow = RowCells{"qǔ", "Qǔ", "QǓ", "ㄑㄩˇ", "14", "QU3,14;"},
+     .lastRow = RowCells{"fá", "Fá", "FÁ", "ㄈㄚˊ", "12", "FA2,12;"},
+     .tones = Counts{{1, 20}, {2, 36}, {3, 23}, {4, 21}},
+     .departures = Cells{0x7B02, 0x7B13, 0x7B34, 0x7B3D}, .strokeMin = 6, .strokeMax = 22},
+    {.first = 0x7B50, .firstRow = RowCells{"kuāng", "Kuāng", "KUĀNG", "ㄎㄨㄤ", "12", "KUANG1,12;"},
+     .lastRow = RowCells{"píng", "Píng", "PÍNG", "ㄆㄧㄥˊ", "15", "PING2,15;"},
+     .tones = Counts{{1, 24}, {2, 31}, {3, 15}, {4, 29}, {5, 1}},
+     .departures = Cells{0x7B74, 0x7B7D, 0x7B84, 0x7BA2}, .strokeMin = 12, .strokeMax = 15},
+    {.first = 0x7BB4, .firstRow = RowCells{"zhēn", "Zhēn", "ZHĒN", "ㄓㄣ", "15", "ZHEN1,15;"},
+     .lastRow = RowCells{"zhù", "Zhù", "ZHÙ", "ㄓㄨˋ", "17", "ZHU4,17;"},
+     .tones = Counts{{1, 27}, {2, 25}, {3, 12}, {4, 36}}, .departures = Cells{0x7BE2, 0x7BF8},
+     .strokeMin = 13, .strokeMax = 18},
+    {.first = 0x7C18, .firstRow = RowCells{"xiāo", "Xiāo", "XIĀO", "ㄒㄧㄠ", "17", "XIAO1,17;"},
+     .lastRow = RowCells{"lèi", "Lèi", "LÈI", "ㄌㄟˋ", "9", "LEI4,09;"},
+     .departures = Cells{0x7C2F, 0x7C31, 0x7C38, 0x7C4F}},
+    {.first = 0x7C7C, .firstRow = RowCells{"xiān", "Xiān", "XIĀN", "ㄒㄧㄢ", "9", "XIAN1,09;"},
+     .lastRow = RowCells{"zāo", "Zāo", "ZĀO", "ㄗㄠ", "17", "ZAO1,17;"},
+     .departures = Cells{0x7C7F, 0x7C80, 0x7C81, 0x7C82, 0x7C8C, 0x7C8D, 0x7C8E, 0x7C90, 0x7CA8,
+                         0x7CA9, 0x7CAB, 0x7CAD, 0x7CB4, 0x7CC0, 0x7CD8}},
+    {.first = 0x7CE0, .firstRow = RowCells{"kāng", "Kāng", "KĀNG", "ㄎㄤ", "17", "KANG1,17;"},
+     .lastRow = RowCells{"xián", "Xián", "XIÁN", "ㄒㄧㄢˊ", "11", "XIAN2,11;"},
+     .departures = Cells{0x7CEC, 0x7D07, 0x7D2F}},
+    {.first = 0x7D44, .firstRow = RowCells{"zǔ", "Zǔ", "ZǓ", "ㄗㄨˇ", "11", "ZU3,11;"},
+     .lastRow = RowCells{"zhǔn", "Zhǔn", "ZHǓN", "ㄓㄨㄣˇ", "14", "ZHUN3,14;"},
+     .departures = Cells{0x7D45, 0x7D5C, 0x7D7B, 0x7D9D, 0x7DA1}},
+    {.first = 0x7DA8, .firstRow = RowCells{"jī", "Jī", "JĪ", "ㄐㄧ", "14", "JI1,14;"},
+     .lastRow = RowCells{"zhuì", "Zhuì", "ZHUÌ", "ㄓㄨㄟˋ", "15", "ZHUI4,15;"},
+     .tones = Counts{{1, 29}, {2, 21}, {3, 20}, {4, 30}}, .departures = Cells{0x7DF0},
+     .strokeMin = 14, .strokeMax = 16},
+    {.first = 0x7E0C, .firstRow = RowCells{"nì", "Nì", "NÌ", "ㄋㄧˋ", "15", "NI4,15;"},
+     .lastRow = RowCells{"huán", "Huán", "HUÁN", "ㄏㄨㄢˊ", "19", "HUAN2,19;"},
+     .tones = Counts{{1, 21}, {2, 24}, {3, 19}, {4, 35}, {5, 1}},
+     .departures = Cells{0x7E13, 0x7E2B, 0x7E4B}, .strokeMin = 15, .strokeMax = 19},
+    {.first = 0x7E70, .firstRow = RowCells{"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠ", "19", "QIAO1,19;"},
+     .lastRow = RowCells{"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "9", "JIE2,09;"},
+     .tones = Counts{{1, 26}, {2, 24}, {3, 14}, {4, 36}},
+     .departures = Cells{0x7E7B, 0x7E88, 0x7EA5}, .strokeMin = 3, .strokeMax = 29},
+    {.first = 0x7ED4, .firstRow = RowCells{"kù", "Kù", "KÙ", "ㄎㄨˋ", "9", "KU4,09;"},
+     .lastRow = RowCells{"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˋ", "8", "XIE4,08;"},
+     .tones = Counts{{1, 22}, {2, 22}, {3, 22}, {4, 34}}, .departures = Cells{0x7F1D},
+     .strokeMin = 6, .strokeMax = 19},
 };
 
-const RoutineCase kRoutines[] = {
-    {0x79C0, {"xiù", "Xiù", "XIÙ", "ㄒㄧㄡˋ", "7", "XIU4,07;"},
-     {"sū", "Sū", "SŪ", "ㄙㄨ", "13", "SU1,13;"},
-     {}, {}, 0, 0},
-    {0x7A24, {"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"},
-     {"báo", "Báo", "BÁO", "ㄅㄠˊ", "10", "BAO2,10;"},
-     {0x7A43}, {}, 0, 0},
-    {0x7A88, {"yǎo", "Yǎo", "YǍO", "ㄧㄠˇ", "10", "YAO3,10;"},
-     {"jìng", "Jìng", "JÌNG", "ㄐㄧㄥˋ", "11", "JING4,11;"},
-     {0x7AA7, 0x7AB4, 0x7ACD, 0x7ACF, 0x7AD3, 0x7AD5, 0x7AE1}, {}, 0, 0},
-    {0x7AEC, {"qǔ", "Qǔ", "QǓ", "ㄑㄩˇ", "14", "QU3,14;"},
-     {"fá", "Fá", "FÁ", "ㄈㄚˊ", "12", "FA2,12;"},
-     {0x7B02, 0x7B13, 0x7B34, 0x7B3D}, {{1, 20}, {2, 36}, {3, 23}, {4, 21}}, 6, 22},
-    {0x7B50, {"kuāng", "Kuāng", "KUĀNG", "ㄎㄨㄤ", "12", "KUANG1,12;"},
-     {"píng", "Píng", "PÍNG", "ㄆㄧㄥˊ", "15", "PING2,15;"},
-     {0x7B74, 0x7B7D, 0x7B84, 0x7BA2}, {{1, 24}, {2, 31}, {3, 15}, {4, 29}, {5, 1}}, 12, 15},
-    {0x7BB4, {"zhēn", "Zhēn", "ZHĒN", "ㄓㄣ", "15", "ZHEN1,15;"},
-     {"zhù", "Zhù", "ZHÙ", "ㄓㄨˋ", "17", "ZHU4,17;"},
-     {0x7BE2, 0x7BF8}, {{1, 27}, {2, 25}, {3, 12}, {4, 36}}, 13, 18},
-    {0x7C18, {"xiāo", "Xiāo", "XIĀO", "ㄒㄧㄠ", "17", "XIAO1,17;"},
-     {"lèi", "Lèi", "LÈI", "ㄌㄟˋ", "9", "LEI4,09;"},
-     {0x7C2F, 0x7C31, 0x7C38, 0x7C4F}, {}, 0, 0},
-    {0x7C7C, {"xiān", "Xiān", "XIĀN", "ㄒㄧㄢ", "9", "XIAN1,09;"},
-     {"zāo", "Zāo", "ZĀO", "ㄗㄠ", "17", "ZAO1,17;"},
-     {0x7C7F, 0x7C80, 0x7C81, 0x7C82, 0x7C8C, 0x7C8D, 0x7C8E, 0x7C90, 0x7CA8, 0x7CA9, 0x7CAB,
-      0x7CAD, 0x7CB4, 0x7CC0, 0x7CD8},
-     {}, 0, 0},
-    {0x7CE0, {"kāng", "Kāng", "KĀNG", "ㄎㄤ", "17", "KANG1,17;"},
-     {"xián", "Xián", "XIÁN", "ㄒㄧㄢˊ", "11", "XIAN2,11;"},
-     {0x7CEC, 0x7D07, 0x7D2F}, {}, 0, 0},
-    {0x7D44, {"zǔ", "Zǔ", "ZǓ", "ㄗㄨˇ", "11", "ZU3,11;"},
-     {"zhǔn", "Zhǔn", "ZHǓN", "ㄓㄨㄣˇ", "14", "ZHUN3,14;"},
-     {0x7D45, 0x7D5C, 0x7D7B, 0x7D9D, 0x7DA1}, {}, 0, 0},
-    {0x7DA8, {"jī", "Jī", "JĪ", "ㄐㄧ", "14", "JI1,14;"},
-     {"zhuì", "Zhuì", "ZHUÌ", "ㄓㄨㄟˋ", "15", "ZHUI4,15;"},
-     {0x7DF0}, {{1, 29}, {2, 21}, {3, 20}, {4, 30}}, 14, 16},
-    {0x7E0C, {"nì", "Nì", "NÌ", "ㄋㄧˋ", "15", "NI4,15;"},
-     {"huán", "Huán", "HUÁN", "ㄏㄨㄢˊ", "19", "HUAN2,19;"},
-     {0x7E13, 0x7E2B, 0x7E4B}, {{1, 21}, {2, 24}, {3, 19}, {4, 35}, {5, 1}}, 15, 19},
-    {0x7E70, {"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠ", "19", "QIAO1,19;"},
-     {"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "9", "JIE2,09;"},
-     {0x7E7B, 0x7E88, 0x7EA5}, {{1, 26}, {2, 24}, {3, 14}, {4, 36}}, 3, 29},
-    {0x7ED4, {"kù", "Kù", "KÙ", "ㄎㄨˋ", "9", "KU4,09;"},
-     {"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˋ", "8", "XIE4,08;"},
-     {0x7F1D}, {{1, 22}, {2, 22}, {3, 22}, {4, 34}}, 6, 19},
-};
-
-TEST(Block79C0, EachRoutine)
+TEST(Block79C0, FiguresOfEachRoutine)
 {
-    for (const RoutineCase& r : kRoutines) {
-        ExpectRoutineEnds(std::vector<RoutineEnds>{{r.first, r.firstRow, r.lastRow}});
-        EXPECT_EQ(ZhuyinDepartures(r.first, r.first + 99), r.departures) << std::hex << r.first;
-        const BlockFigures f = Compute(r.first, r.first + 99);
-        if (!r.tones.empty()) {
-            EXPECT_EQ(f.tones, r.tones);
-        }
-        if (r.strokeMin != 0) {
-            EXPECT_EQ(f.StrokeMin(), r.strokeMin);
-            EXPECT_EQ(f.StrokeMax(), r.strokeMax);
-        }
-    }
+    ExpectRoutines(kRoutines);
 }
 
 // The neutral-tone rows and every row whose Zhuyin departs, all six cells.
-const std::pair<std::uint32_t, RowCells> kListedRows[] = {
+const RowCase kRows[] = {
     {0x7A43, {"ròng", "Ròng", "RÒNG", "·ㄖㄨㄥ", "15", "RONG4,15;"}},
     {0x7AA7, {"zhuō", "Zhuō", "ZHUŌ", "·ㄓㄨㄛ", "13", "ZHUO1,13;"}},
     {0x7AB4, {"tián", "Tián", "TIÁN", "ㄉㄧㄢ", "15", "TIAN2,15;"}},
@@ -193,14 +181,13 @@ const std::pair<std::uint32_t, RowCells> kListedRows[] = {
     {0x7F1D, {"féng", "Féng", "FÉNG", "ㄈㄥˋ", "13", "FENG2,13;"}},
 };
 
-TEST(Block79C0, ListedRows)
+TEST(Block79C0, RowsOfTheBlock)
 {
-    for (const auto& [codePoint, cells] : kListedRows)
-        EXPECT_EQ(Row(codePoint), cells) << std::hex << codePoint;
+    ExpectRows(kRows);
 }
 
 // Cells the block names by their table position.
-const std::pair<std::uint32_t, const char*> kPositions[] = {
+const PositionCase kPositions[] = {
     {67266, "qiū"},  // U+79CB
     {67271, "QIU1,09;"},  // U+79CB
     {67272, "qiū"},  // U+79CC
@@ -238,7 +225,7 @@ const std::pair<std::uint32_t, const char*> kPositions[] = {
 
 TEST(Block79C0, CellsAtNamedPositions)
 {
-    for (const auto& [position, text] : kPositions) EXPECT_EQ(CellAt(position), text) << position;
+    ExpectPositions(kPositions);
 }
 
 TEST(Block79C0, RowsTheBlockSinglesOut)

@@ -1,47 +1,39 @@
-// The rows of U+7F38–U+84AF, checked against the figures of the block as the service answers them.
+// The rows of U+7F38–U+84AF, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-
-constexpr std::uint32_t kFirst = 0x7F38;
-constexpr std::uint32_t kLast = 0x84AF;
+const BlockFigures kBlock = {
+    .first = 0x7F38, .last = 0x84AF,
+    .tones = Counts{{1, 347}, {2, 420}, {3, 219}, {4, 413}, {5, 1}},
+    .placeholders = Cells{0x8126}, .neutralRows = Cells{},
+    .otherTone = 19, .otherSyllable = 23,
+    .severalSyllableRows = Cells{},
+    .leadingDotRows = Cells{0x810C, 0x8135, 0x81A4, 0x823F, 0x8260},
+    .umlautRows = Cells{0x8182, 0x8190, 0x819F, 0x81A2, 0x844E},
+    .strokeMin = 3, .strokeMax = 25,
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
+    .keyMinLength = 6u, .keyMaxLength = 11u,
+};
 
 TEST(Block7F38, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 347}, {2, 420}, {3, 219}, {4, 413}, {5, 1}}));
-    EXPECT_EQ(f.placeholders, (Cells{0x8126}));
-    EXPECT_TRUE(f.neutralRows.empty());
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 4u);
-    EXPECT_EQ(f.StrokeMin(), 3);
-    EXPECT_EQ(f.StrokeMax(), 25);
-    EXPECT_EQ(f.leadingDotRows, (Cells{0x810C, 0x8135, 0x81A4, 0x823F, 0x8260}));
-    for (const std::uint32_t c : f.leadingDotRows)
-        EXPECT_NE(ToneOf(Row(c).pinyin), 5) << std::hex << c;
-    EXPECT_EQ(f.umlautRows, (Cells{0x8182, 0x8190, 0x819F, 0x81A2, 0x844E}));
-    for (const std::uint32_t c : f.umlautRows) EXPECT_EQ(Row(c).pinyin[0], 'l') << std::hex << c;
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_TRUE(f.severalSyllableRows.empty());
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_EQ(f.keyMinLength, 6u);
-    EXPECT_EQ(f.keyMaxLength, 11u);
+    ExpectBlock(kBlock);
+    for (const std::uint32_t c : *kBlock.leadingDotRows)
+        EXPECT_NE(ToneOf(Row(c).pinyin),
+                  5) << CodePointName(c) << ": the dot before a marked reading";
+    for (const std::uint32_t c : *kBlock.umlautRows) EXPECT_EQ(Row(c).pinyin[0],
+                                                               'l') << CodePointName(c);
 }
 
 TEST(Block7F38, CharactersOfTheCells)
 {
     std::set<std::string> marked, plain, capitalFirst, upper, zhuyin;
-    for (std::uint32_t c = kFirst; c <= kLast; ++c) {
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const RowCells& row = Row(c);
         if (row.pinyin == "none") continue;
         int marks = 0;
@@ -73,107 +65,92 @@ TEST(Block7F38, CharactersOfTheCells)
     }
 }
 
-// The Zhuyin of U+7FB3, left open by the rows as received (they held the Latin "fán"), is the
-// one the rule gives for its Pinyin.
+// U+7FB3 holds the Zhuyin the rule gives for its Pinyin, where the block's rows held the Latin
+// "fán".
 TEST(Block7F38, MendedZhuyin)
 {
     EXPECT_EQ(Row(0x7FB3), (RowCells{"fán", "Fán", "FÁN", "ㄈㄢˊ", "18", "FAN2,18;"}));
     EXPECT_EQ(CellAt(76341), "ㄈㄢˊ");
 }
 
-TEST(Block7F38, ZhuyinDeparturesByKind)
+// Every row whose Zhuyin is not the one the rule gives.
+const Departure kDepartures[] = {
+    {0x7F99, kOtherSyllable}, {0x7F9B, kOtherSyllable}, {0x7FD8, kOtherTone},
+    {0x7FDF, kOtherSyllable}, {0x7FF9, kOtherTone}, {0x8019, kOtherSyllable},
+    {0x801B, kOtherSyllable}, {0x8036, kOtherTone}, {0x80A8, kOtherSyllable},
+    {0x80C7, kOtherSyllable}, {0x80D6, kOtherSyllable}, {0x810C, kOtherTone}, {0x810F, kOtherTone},
+    {0x811F, kOtherSyllable}, {0x8127, kOtherSyllable}, {0x8135, kOtherTone},
+    {0x814C, kOtherSyllable}, {0x81A2, kOtherSyllable}, {0x81A4, kOtherTone}, {0x823F, kOtherTone},
+    {0x8260, kOtherTone}, {0x826E, kOtherTone}, {0x8286, kOtherSyllable}, {0x82B6, kOtherTone},
+    {0x82BC, kOtherTone}, {0x82BF, kOtherTone}, {0x82D5, kOtherSyllable}, {0x82E7, kOtherSyllable},
+    {0x82E9, kOtherSyllable}, {0x82F2, kOtherSyllable}, {0x8308, kOtherSyllable},
+    {0x8316, kOtherTone}, {0x8351, kOtherSyllable}, {0x838E, kOtherSyllable}, {0x8396, kOtherTone},
+    {0x839E, kOtherTone}, {0x83BB, kOtherSyllable}, {0x83C6, kOtherSyllable}, {0x83E8, kOtherTone},
+    {0x843D, kOtherSyllable}, {0x845B, kOtherTone}, {0x8499, kOtherTone},
+};
+
+TEST(Block7F38, ZhuyinDepartures)
 {
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherSyllable, kFirst, kLast),
-              (Cells{0x7F99, 0x7F9B, 0x7FDF, 0x8019, 0x801B, 0x80A8, 0x80C7, 0x80D6,
-                     0x811F, 0x8127, 0x814C, 0x81A2, 0x8286, 0x82D5, 0x82E7, 0x82E9,
-                     0x82F2, 0x8308, 0x8351, 0x838E, 0x83BB, 0x83C6, 0x843D}));
-    EXPECT_EQ(RowsWithZhuyin(ZhuyinKind::OtherTone, kFirst, kLast),
-              (Cells{0x7FD8, 0x7FF9, 0x8036, 0x810C, 0x810F, 0x8135, 0x81A4, 0x823F,
-                     0x8260, 0x826E, 0x82B6, 0x82BC, 0x82BF, 0x8316, 0x8396, 0x839E,
-                     0x83E8, 0x845B, 0x8499}));
-    EXPECT_TRUE(RowsWithZhuyin(ZhuyinKind::SeveralSyllables, kFirst, kLast).empty());
-    EXPECT_TRUE(RowsWithZhuyin(ZhuyinKind::NotBopomofo, kFirst, kLast).empty());
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-struct RoutineCase {
-    std::uint32_t first;
-    RowCells firstRow, lastRow;
-    Cells departures;            // rows whose Zhuyin is not the rule's
-    std::map<int, int> tones;    // empty where the block states none
-    std::map<int, int> strokes;  // stroke count -> rows; empty where the block states none
+// The first and last row of each routine and its rows whose Zhuyin departs.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x7F38, .firstRow = RowCells{"gāng", "Gāng", "GĀNG", "ㄍㄤ", "9", "GANG1,09;"},
+     .lastRow = RowCells{"yì", "Yì", "YÌ", "ㄒㄧ", "11", "YI4,11;"},
+     .departures = Cells{0x7F99, 0x7F9B}},
+    {.first = 0x7F9C, .firstRow = RowCells{"zhù", "Zhù", "ZHÙ", "ㄓㄨˋ", "11", "ZHU4,11;"},
+     .lastRow = RowCells{"dào", "Dào", "DÀO", "ㄉㄠˋ", "20", "DAO4,20;"},
+     .departures = Cells{0x7FD8, 0x7FDF, 0x7FF9}},
+    {.first = 0x8000, .firstRow = RowCells{"yào", "Yào", "YÀO", "ㄧㄠˋ", "20", "YAO4,20;"},
+     .lastRow = RowCells{"ní", "Ní", "NÍ", "ㄋㄧˊ", "14", "NI2,14;"},
+     .departures = Cells{0x8019, 0x801B, 0x8036}},
+    {.first = 0x8064, .firstRow = RowCells{"tíng", "Tíng", "TÍNG", "ㄊㄧㄥˊ", "15", "TING2,15;"},
+     .lastRow = RowCells{"fèi", "Fèi", "FÈI", "ㄅㄧˋ", "9", "FEI4,09;"},
+     .departures = Cells{0x80A8, 0x80C7}},
+    {.first = 0x80C8, .firstRow = RowCells{"bá", "Bá", "BÁ", "ㄅㄚˊ", "9", "BA2,09;"},
+     .lastRow = RowCells{"tuō", "Tuō", "TUŌ", "ㄊㄨㄛ", "11", "TUO1,11;"},
+     .departures = Cells{0x80D6, 0x810C, 0x810F, 0x811F, 0x8127}},
+    {.first = 0x812C, .firstRow = RowCells{"pāo", "Pāo", "PĀO", "ㄆㄠ", "11", "PAO1,11;"},
+     .lastRow = RowCells{"gāo", "Gāo", "GĀO", "ㄍㄠ", "14", "GAO1,14;"},
+     .tones = Counts{{1, 16}, {2, 25}, {3, 23}, {4, 36}}, .departures = Cells{0x8135, 0x814C},
+     .strokeMin = 11, .strokeMax = 14},
+    {.first = 0x8190, .firstRow = RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "16", "LV3,16;"},
+     .lastRow = RowCells{"zhì", "Zhì", "ZHÌ", "ㄓˋ", "6", "ZHI4,06;"},
+     .departures = Cells{0x81A2, 0x81A4}},
+    {.first = 0x81F4, .firstRow = RowCells{"zhì", "Zhì", "ZHÌ", "ㄓˋ", "10", "ZHI4,10;"},
+     .lastRow = RowCells{"yì", "Yì", "YÌ", "ㄧˋ", "16", "YI4,16;"}, .departures = Cells{0x823F}},
+    {.first = 0x8258, .firstRow = RowCells{"sōu", "Sōu", "SŌU", "ㄙㄡ", "15", "SOU1,15;"},
+     .lastRow = RowCells{"chú", "Chú", "CHÚ", "ㄔㄨˊ", "10", "CHU2,10;"},
+     .departures = Cells{0x8260, 0x826E, 0x8286, 0x82B6}},
+    {.first = 0x82BC, .firstRow = RowCells{"máo", "Máo", "MÁO", "ㄇㄠˋ", "7", "MAO2,07;"},
+     .lastRow = RowCells{"yù", "Yù", "YÙ", "ㄩˋ", "9", "YU4,09;"},
+     .departures = Cells{0x82BC, 0x82BF, 0x82D5, 0x82E7, 0x82E9, 0x82F2, 0x8308, 0x8316},
+     .twoDigitStrokeRows = Cells{0x831D}},
+    {.first = 0x8320, .firstRow = RowCells{"hāo", "Hāo", "HĀO", "ㄏㄠ", "9", "HAO1,09;"},
+     .lastRow = RowCells{"xī", "Xī", "XĪ", "ㄒㄧ", "10", "XI1,10;"}, .departures = Cells{0x8351}},
+    {.first = 0x8384, .firstRow = RowCells{"gěng", "Gěng", "GĚNG", "ㄍㄥˇ", "10", "GENG3,10;"},
+     .lastRow = RowCells{"dǐ", "Dǐ", "DǏ", "ㄉㄧˇ", "11", "DI3,11;"},
+     .tones = Counts{{1, 25}, {2, 33}, {3, 12}, {4, 30}},
+     .departures = Cells{0x838E, 0x8396, 0x839E, 0x83BB, 0x83C6},
+     .strokes = Counts{{9, 3}, {10, 57}, {11, 39}, {12, 1}}},
+    {.first = 0x83E8, .firstRow = RowCells{"jiē", "Jiē", "JIĒ", "ㄐㄧㄝˊ", "11", "JIE1,11;"},
+     .lastRow = RowCells{"qú", "Qú", "QÚ", "ㄑㄩˊ", "12", "QU2,12;"},
+     .tones = Counts{{1, 28}, {2, 29}, {3, 17}, {4, 26}}, .departures = Cells{0x83E8, 0x843D},
+     .strokes = Counts{{10, 1}, {11, 66}, {12, 33}}},
+    {.first = 0x844C, .firstRow = RowCells{"jiān", "Jiān", "JIĀN", "ㄐㄧㄢ", "12", "JIAN1,12;"},
+     .lastRow = RowCells{"kuǎi", "Kuǎi", "KUǍI", "ㄎㄨㄞˇ", "13", "KUAI3,13;"},
+     .departures = Cells{0x845B, 0x8499}},
 };
 
-const RoutineCase kRoutines[] = {
-    {0x7F38, {"gāng", "Gāng", "GĀNG", "ㄍㄤ", "9", "GANG1,09;"},
-     {"yì", "Yì", "YÌ", "ㄒㄧ", "11", "YI4,11;"},
-     {0x7F99, 0x7F9B}, {}, {}},
-    {0x7F9C, {"zhù", "Zhù", "ZHÙ", "ㄓㄨˋ", "11", "ZHU4,11;"},
-     {"dào", "Dào", "DÀO", "ㄉㄠˋ", "20", "DAO4,20;"},
-     {0x7FD8, 0x7FDF, 0x7FF9}, {}, {}},
-    {0x8000, {"yào", "Yào", "YÀO", "ㄧㄠˋ", "20", "YAO4,20;"},
-     {"ní", "Ní", "NÍ", "ㄋㄧˊ", "14", "NI2,14;"},
-     {0x8019, 0x801B, 0x8036}, {}, {}},
-    {0x8064, {"tíng", "Tíng", "TÍNG", "ㄊㄧㄥˊ", "15", "TING2,15;"},
-     {"fèi", "Fèi", "FÈI", "ㄅㄧˋ", "9", "FEI4,09;"},
-     {0x80A8, 0x80C7}, {}, {}},
-    {0x80C8, {"bá", "Bá", "BÁ", "ㄅㄚˊ", "9", "BA2,09;"},
-     {"tuō", "Tuō", "TUŌ", "ㄊㄨㄛ", "11", "TUO1,11;"},
-     {0x80D6, 0x810C, 0x810F, 0x811F, 0x8127}, {}, {}},
-    {0x812C, {"pāo", "Pāo", "PĀO", "ㄆㄠ", "11", "PAO1,11;"},
-     {"gāo", "Gāo", "GĀO", "ㄍㄠ", "14", "GAO1,14;"},
-     {0x8135, 0x814C}, {{1, 16}, {2, 25}, {3, 23}, {4, 36}}, {}},
-    {0x8190, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "16", "LV3,16;"},
-     {"zhì", "Zhì", "ZHÌ", "ㄓˋ", "6", "ZHI4,06;"},
-     {0x81A2, 0x81A4}, {}, {}},
-    {0x81F4, {"zhì", "Zhì", "ZHÌ", "ㄓˋ", "10", "ZHI4,10;"},
-     {"yì", "Yì", "YÌ", "ㄧˋ", "16", "YI4,16;"},
-     {0x823F}, {}, {}},
-    {0x8258, {"sōu", "Sōu", "SŌU", "ㄙㄡ", "15", "SOU1,15;"},
-     {"chú", "Chú", "CHÚ", "ㄔㄨˊ", "10", "CHU2,10;"},
-     {0x8260, 0x826E, 0x8286, 0x82B6}, {}, {}},
-    {0x82BC, {"máo", "Máo", "MÁO", "ㄇㄠˋ", "7", "MAO2,07;"},
-     {"yù", "Yù", "YÙ", "ㄩˋ", "9", "YU4,09;"},
-     {0x82BC, 0x82BF, 0x82D5, 0x82E7, 0x82E9, 0x82F2, 0x8308, 0x8316}, {}, {}},
-    {0x8320, {"hāo", "Hāo", "HĀO", "ㄏㄠ", "9", "HAO1,09;"},
-     {"xī", "Xī", "XĪ", "ㄒㄧ", "10", "XI1,10;"},
-     {0x8351}, {}, {}},
-    {0x8384, {"gěng", "Gěng", "GĚNG", "ㄍㄥˇ", "10", "GENG3,10;"},
-     {"dǐ", "Dǐ", "DǏ", "ㄉㄧˇ", "11", "DI3,11;"},
-     {0x838E, 0x8396, 0x839E, 0x83BB, 0x83C6}, {{1, 25}, {2, 33}, {3, 12}, {4, 30}},
-     {{9, 3}, {10, 57}, {11, 39}, {12, 1}}},
-    {0x83E8, {"jiē", "Jiē", "JIĒ", "ㄐㄧㄝˊ", "11", "JIE1,11;"},
-     {"qú", "Qú", "QÚ", "ㄑㄩˊ", "12", "QU2,12;"},
-     {0x83E8, 0x843D}, {{1, 28}, {2, 29}, {3, 17}, {4, 26}}, {{10, 1}, {11, 66}, {12, 33}}},
-    {0x844C, {"jiān", "Jiān", "JIĀN", "ㄐㄧㄢ", "12", "JIAN1,12;"},
-     {"kuǎi", "Kuǎi", "KUǍI", "ㄎㄨㄞˇ", "13", "KUAI3,13;"},
-     {0x845B, 0x8499}, {}, {}},
-};
-
-TEST(Block7F38, EachRoutine)
+TEST(Block7F38, FiguresOfEachRoutine)
 {
-    for (const RoutineCase& r : kRoutines) {
-        ExpectRoutineEnds(std::vector<RoutineEnds>{{r.first, r.firstRow, r.lastRow}});
-        EXPECT_EQ(ZhuyinDepartures(r.first, r.first + 99), r.departures) << std::hex << r.first;
-        const BlockFigures f = Compute(r.first, r.first + 99);
-        if (!r.tones.empty()) {
-            EXPECT_EQ(f.tones, r.tones);
-        }
-        if (!r.strokes.empty()) {
-            EXPECT_EQ(f.strokes, r.strokes);
-        }
-    }
-    const BlockFigures f812C = Compute(0x812C, 0x818F);
-    EXPECT_EQ(f812C.StrokeMin(), 11);
-    EXPECT_EQ(f812C.StrokeMax(), 14);
-    Cells twoDigits;
-    for (std::uint32_t c = 0x82BC; c <= 0x831F; ++c)
-        if (Row(c).strokes.size() == 2) twoDigits.push_back(c);
-    EXPECT_EQ(twoDigits, (Cells{0x831D}));
+    ExpectRoutines(kRoutines);
 }
 
 // The placeholder row, every row whose Zhuyin departs and the other rows the block names, all six
 // cells.
-const std::pair<std::uint32_t, RowCells> kListedRows[] = {
+const RowCase kRows[] = {
     {0x7F99, {"měi", "Měi", "MĚI", "ㄍㄠ", "10", "MEI3,10;"}},
     {0x7F9B, {"yì", "Yì", "YÌ", "ㄒㄧ", "11", "YI4,11;"}},
     {0x7FD8, {"qiáo", "Qiáo", "QIÁO", "ㄑㄧㄠˋ", "12", "QIAO2,12;"}},
@@ -275,10 +252,9 @@ const std::pair<std::uint32_t, RowCells> kListedRows[] = {
     {0x844E, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "12", "LV4,12;"}},
 };
 
-TEST(Block7F38, ListedRows)
+TEST(Block7F38, RowsOfTheBlock)
 {
-    for (const auto& [codePoint, cells] : kListedRows)
-        EXPECT_EQ(Row(codePoint), cells) << std::hex << codePoint;
+    ExpectRows(kRows);
 }
 
 // Rows of different code points that the block names as equal in all six cells.
@@ -311,7 +287,7 @@ TEST(Block7F38, EqualRowsKeepPlacesOfTheirOwn)
 }
 
 // Cells the block names by their table position.
-const std::pair<std::uint32_t, const char*> kPositions[] = {
+const PositionCase kPositions[] = {
     {75605, "GANG1,09;"},  // U+7F38
     {76194, "yì"},  // U+7F9B
     {76205, "ZHU4,11;"},  // U+7F9C
@@ -397,7 +373,7 @@ const std::pair<std::uint32_t, const char*> kPositions[] = {
 
 TEST(Block7F38, CellsAtNamedPositions)
 {
-    for (const auto& [position, text] : kPositions) EXPECT_EQ(CellAt(position), text) << position;
+    ExpectPositions(kPositions);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The rows of U+84B0–U+8A27, checked against the figures of the block as the service answers them.
+// The rows of U+84B0–U+8A27, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,125 +8,115 @@
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-
-constexpr std::uint32_t kFirst = 0x84B0;
-constexpr std::uint32_t kLast = 0x8A27;
-
-const RoutineEnds kRoutines[] = {
-    {0x84B0, {"pán", "Pán", "PÁN", "ㄆㄢˊ", "13", "PAN2,13;"},
-     {"màn", "Màn", "MÀN", "ㄨㄢˋ", "14", "MAN4,14;"}},
-    {0x8514, {"bo", "Bo", "BO", "·ㄅㄛ", "14", "BO5,14;"},
-     {"yù", "Yù", "YÙ", "ㄩˋ", "16", "YU4,16;"}},
-    {0x8578, {"xiá", "Xiá", "XIÁ", "ㄒㄧㄚˊ", "15", "XIA2,15;"},
-     {"xiě", "Xiě", "XIĚ", "ㄒㄧㄝˇ", "18", "XIE3,18;"}},
-    {0x85DC, {"lí", "Lí", "LÍ", "ㄌㄧˊ", "18", "LI2,18;"},
-     {"luó", "Luó", "LUÓ", "ㄌㄨㄛˊ", "22", "LUO2,22;"}},
-    {0x8640, {"jī", "Jī", "JĪ", "ㄐㄧ", "22", "JI1,22;"},
-     {"gōng", "Gōng", "GŌNG", "ㄍㄨㄥ", "10", "GONG1,10;"}},
-    {0x86A4, {"zǎo", "Zǎo", "ZǍO", "ㄗㄠˇ", "9", "ZAO3,09;"},
-     {"zhé", "Zhé", "ZHÉ", "ㄓㄜ", "13", "ZHE2,13;"}},
-    {0x8708, {"wú", "Wú", "WÚ", "ㄨˊ", "13", "WU2,13;"},
-     {"zhū", "Zhū", "ZHŪ", "ㄓㄨ", "14", "ZHU1,14;"}},
-    {0x876C, {"zōng", "Zōng", "ZŌNG", "ㄗㄨㄥ", "15", "ZONG1,15;"},
-     {"xiāo", "Xiāo", "XIĀO", "ㄒㄧㄠ", "17", "XIAO1,17;"}},
-    {0x87D0, {"chán", "Chán", "CHÁN", "·ㄔㄤ", "17", "CHAN2,17;"},
-     {"yīng", "Yīng", "YĪNG", "ㄧㄥ", "23", "YING1,23;"}},
-    {0x8834, {"shǔ", "Shǔ", "SHǓ", "·ㄕㄨ", "22", "SHU3,22;"},
-     {"zhěn", "Zhěn", "ZHĚN", "ㄓㄣˇ", "10", "ZHEN3,10;"}},
-    {0x8898, {"yí", "Yí", "YÍ", "ㄧˊ", "10", "YI2,10;"},
-     {"dú", "Dú", "DÚ", "ㄉㄨˊ", "14", "DU2,14;"}},
-    {0x88FC, {"xī", "Xī", "XĪ", "ㄊㄧˋ", "13", "XI1,13;"},
-     {"jīn", "Jīn", "JĪN", "ㄐㄧㄣ", "18", "JIN1,18;"}},
-    {0x8960, {"dāng", "Dāng", "DĀNG", "ㄉㄤ", "18", "DANG1,18;"},
-     {"yàn", "Yàn", "YÀN", "ㄧㄢˋ", "7", "YAN4,07;"}},
-    {0x89C4, {"guī", "Guī", "GUĪ", "ㄍㄨㄟ", "8", "GUI1,08;"},
-     {"yóu", "Yóu", "YÓU", "ㄧㄡˊ", "11", "YOU2,11;"}},
+const BlockFigures kBlock = {
+    .first = 0x84B0, .last = 0x8A27,
+    .placeholder = 0,
+    .neutralRows = Cells{0x8514},
+    .otherTone = 28, .otherSyllable = 17, .severalSyllables = 0,
 };
-
-TEST(Block84B0, EveryRoutineBeginsAndEndsWhereItShould)
-{
-    ExpectRoutineEnds(kRoutines);
-    EXPECT_EQ(PositionOf(kFirst, 0), 84000u);
-    EXPECT_EQ(PositionOf(kLast, 5), 92399u);
-}
-
-// Every row whose Zhuyin is not the one the rule gives for its Pinyin.
-const ListedDeparture kDepartures[] = {
-    {0x84DC, "pèi", "·ㄆㄟ", kOtherTone},
-    {0x84FF, "xù", "·ㄒㄩ", kOtherTone},
-    {0x850A, "hàn", "ㄏㄢˇ", kOtherTone},
-    {0x8513, "màn", "ㄨㄢˋ", kOtherSyllable},
-    {0x8543, "fán", "ㄈㄢ", kOtherTone},
-    {0x8570, "yùn", "ㄨㄣ", kOtherSyllable},
-    {0x8571, "shāo", "·ㄕㄠ", kOtherTone},
-    {0x857B, "hòng", "ㄏㄨㄥˊ", kOtherTone},
-    {0x8581, "yù", "ㄠˋ", kOtherSyllable},
-    {0x85B3, "yuǎn", "ㄨㄟˇ", kOtherSyllable},
-    {0x85F5, "bǎo", "·ㄅㄠ", kOtherTone},
-    {0x8612, "qiū", "·ㄑㄧㄡ", kOtherTone},
-    {0x8655, "chǔ", "ㄔㄨˋ", kOtherTone},
-    {0x86C3, "bīng", "ㄅㄧㄥˇ", kOtherTone},
-    {0x86F8, "xiāo", "ㄕㄠ", kOtherSyllable},
-    {0x8707, "zhé", "ㄓㄜ", kOtherTone},
-    {0x870A, "lì", "ㄌㄧˊ", kOtherTone},
-    {0x8781, "bān", "·ㄅㄢ", kOtherTone},
-    {0x878B, "sǒu", "ㄙㄡ", kOtherTone},
-    {0x87A7, "qí", "·ㄑㄧ", kOtherTone},
-    {0x87C7, "má", "·ㄇㄚ", kOtherTone},
-    {0x87D0, "chán", "·ㄔㄤ", kOtherSyllable},
-    {0x87F5, "chú", "·ㄔㄨ", kOtherTone},
-    {0x8819, "pín", "ㄅㄧㄣ", kOtherSyllable},
-    {0x8821, "lǐ", "ㄌㄧˊ", kOtherTone},
-    {0x8834, "shǔ", "·ㄕㄨ", kOtherTone},
-    {0x8840, "xiě", "ㄒㄩㄝˋ", kOtherSyllable},
-    {0x884C, "háng", "ㄒㄧㄥˊ", kOtherSyllable},
-    {0x8850, "qú", "·ㄑㄩ", kOtherTone},
-    {0x8858, "xián", "·ㄒㄧㄢ", kOtherTone},
-    {0x8869, "chà", "ㄔㄚˇ", kOtherTone},
-    {0x8893, "jù", "ㄐㄧㄝ", kOtherSyllable},
-    {0x88AE, "mí", "·ㄇㄧ", kOtherTone},
-    {0x88B7, "jiá", "ㄑㄧㄚ", kOtherSyllable},
-    {0x88FC, "xī", "ㄊㄧˋ", kOtherSyllable},
-    {0x8904, "qī", "·ㄑㄧ", kOtherTone},
-    {0x891A, "zhǔ", "ㄔㄨˇ", kOtherSyllable},
-    {0x891C, "páo", "·ㄆㄠ", kOtherTone},
-    {0x8940, "jì", "ㄐㄧ", kOtherTone},
-    {0x8954, "mǎn", "·ㄇㄢ", kOtherTone},
-    {0x8962, "tǎn", "ㄓㄢˋ", kOtherSyllable},
-    {0x8983, "tán", "ㄑㄧㄣˊ", kOtherSyllable},
-    {0x8995, "piē", "ㄇㄧㄝˋ", kOtherSyllable},
-    {0x89A1, "xī", "ㄒㄧˊ", kOtherTone},
-    {0x8A11, "dàn", "ㄧˊ", kOtherSyllable},
-};
-
-TEST(Block84B0, ZhuyinDeparturesAreTheListedOnes)
-{
-    ExpectZhuyinDepartures(kFirst, kLast, kDepartures);
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.zhuyinOtherTone, 28);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 17);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
-}
 
 TEST(Block84B0, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.placeholder, 0);
-    EXPECT_EQ(f.neutralRows, (Cells{0x8514}));
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_TRUE(f.dotAndSignRows.empty());
+    ExpectBlock(kBlock);
+    const Cells umlaut = Compute(kBlock.first, kBlock.last).umlautRows;
     for (const std::uint32_t c : {0x85D8u, 0x8650u, 0x8651u, 0x8842u, 0x891Bu})
-        EXPECT_NE(std::find(f.umlautRows.begin(), f.umlautRows.end(), c), f.umlautRows.end())
-            << std::hex << c;
+        EXPECT_NE(std::find(umlaut.begin(), umlaut.end(), c), umlaut.end()) << CodePointName(c);
+}
+
+// The first and the last row of every routine.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x84B0, .firstRow = RowCells{"pán", "Pán", "PÁN", "ㄆㄢˊ", "13", "PAN2,13;"},
+     .lastRow = RowCells{"màn", "Màn", "MÀN", "ㄨㄢˋ", "14", "MAN4,14;"}},
+    {.first = 0x8514, .firstRow = RowCells{"bo", "Bo", "BO", "·ㄅㄛ", "14", "BO5,14;"},
+     .lastRow = RowCells{"yù", "Yù", "YÙ", "ㄩˋ", "16", "YU4,16;"}},
+    {.first = 0x8578, .firstRow = RowCells{"xiá", "Xiá", "XIÁ", "ㄒㄧㄚˊ", "15", "XIA2,15;"},
+     .lastRow = RowCells{"xiě", "Xiě", "XIĚ", "ㄒㄧㄝˇ", "18", "XIE3,18;"}},
+    {.first = 0x85DC, .firstRow = RowCells{"lí", "Lí", "LÍ", "ㄌㄧˊ", "18", "LI2,18;"},
+     .lastRow = RowCells{"luó", "Luó", "LUÓ", "ㄌㄨㄛˊ", "22", "LUO2,22;"}},
+    {.first = 0x8640, .firstRow = RowCells{"jī", "Jī", "JĪ", "ㄐㄧ", "22", "JI1,22;"},
+     .lastRow = RowCells{"gōng", "Gōng", "GŌNG", "ㄍㄨㄥ", "10", "GONG1,10;"}},
+    {.first = 0x86A4, .firstRow = RowCells{"zǎo", "Zǎo", "ZǍO", "ㄗㄠˇ", "9", "ZAO3,09;"},
+     .lastRow = RowCells{"zhé", "Zhé", "ZHÉ", "ㄓㄜ", "13", "ZHE2,13;"}},
+    {.first = 0x8708, .firstRow = RowCells{"wú", "Wú", "WÚ", "ㄨˊ", "13", "WU2,13;"},
+     .lastRow = RowCells{"zhū", "Zhū", "ZHŪ", "ㄓㄨ", "14", "ZHU1,14;"}},
+    {.first = 0x876C, .firstRow = RowCells{"zōng", "Zōng", "ZŌNG", "ㄗㄨㄥ", "15", "ZONG1,15;"},
+     .lastRow = RowCells{"xiāo", "Xiāo", "XIĀO", "ㄒㄧㄠ", "17", "XIAO1,17;"}},
+    {.first = 0x87D0, .firstRow = RowCells{"chán", "Chán", "CHÁN", "·ㄔㄤ", "17", "CHAN2,17;"},
+     .lastRow = RowCells{"yīng", "Yīng", "YĪNG", "ㄧㄥ", "23", "YING1,23;"}},
+    {.first = 0x8834, .firstRow = RowCells{"shǔ", "Shǔ", "SHǓ", "·ㄕㄨ", "22", "SHU3,22;"},
+     .lastRow = RowCells{"zhěn", "Zhěn", "ZHĚN", "ㄓㄣˇ", "10", "ZHEN3,10;"}},
+    {.first = 0x8898, .firstRow = RowCells{"yí", "Yí", "YÍ", "ㄧˊ", "10", "YI2,10;"},
+     .lastRow = RowCells{"dú", "Dú", "DÚ", "ㄉㄨˊ", "14", "DU2,14;"}},
+    {.first = 0x88FC, .firstRow = RowCells{"xī", "Xī", "XĪ", "ㄊㄧˋ", "13", "XI1,13;"},
+     .lastRow = RowCells{"jīn", "Jīn", "JĪN", "ㄐㄧㄣ", "18", "JIN1,18;"}},
+    {.first = 0x8960, .firstRow = RowCells{"dāng", "Dāng", "DĀNG", "ㄉㄤ", "18", "DANG1,18;"},
+     .lastRow = RowCells{"yàn", "Yàn", "YÀN", "ㄧㄢˋ", "7", "YAN4,07;"}},
+    {.first = 0x89C4, .firstRow = RowCells{"guī", "Guī", "GUĪ", "ㄍㄨㄟ", "8", "GUI1,08;"},
+     .lastRow = RowCells{"yóu", "Yóu", "YÓU", "ㄧㄡˊ", "11", "YOU2,11;"}},
+};
+
+TEST(Block84B0, FiguresOfEachRoutine)
+{
+    ExpectRoutines(kRoutines);
+}
+
+// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+const Departure kDepartures[] = {
+    {0x84DC, kOtherTone},      // pèi
+    {0x84FF, kOtherTone},      // xù
+    {0x850A, kOtherTone},      // hàn
+    {0x8513, kOtherSyllable},  // màn
+    {0x8543, kOtherTone},      // fán
+    {0x8570, kOtherSyllable},  // yùn
+    {0x8571, kOtherTone},      // shāo
+    {0x857B, kOtherTone},      // hòng
+    {0x8581, kOtherSyllable},  // yù
+    {0x85B3, kOtherSyllable},  // yuǎn
+    {0x85F5, kOtherTone},      // bǎo
+    {0x8612, kOtherTone},      // qiū
+    {0x8655, kOtherTone},      // chǔ
+    {0x86C3, kOtherTone},      // bīng
+    {0x86F8, kOtherSyllable},  // xiāo
+    {0x8707, kOtherTone},      // zhé
+    {0x870A, kOtherTone},      // lì
+    {0x8781, kOtherTone},      // bān
+    {0x878B, kOtherTone},      // sǒu
+    {0x87A7, kOtherTone},      // qí
+    {0x87C7, kOtherTone},      // má
+    {0x87D0, kOtherSyllable},  // chán
+    {0x87F5, kOtherTone},      // chú
+    {0x8819, kOtherSyllable},  // pín
+    {0x8821, kOtherTone},      // lǐ
+    {0x8834, kOtherTone},      // shǔ
+    {0x8840, kOtherSyllable},  // xiě
+    {0x884C, kOtherSyllable},  // háng
+    {0x8850, kOtherTone},      // qú
+    {0x8858, kOtherTone},      // xián
+    {0x8869, kOtherTone},      // chà
+    {0x8893, kOtherSyllable},  // jù
+    {0x88AE, kOtherTone},      // mí
+    {0x88B7, kOtherSyllable},  // jiá
+    {0x88FC, kOtherSyllable},  // xī
+    {0x8904, kOtherTone},      // qī
+    {0x891A, kOtherSyllable},  // zhǔ
+    {0x891C, kOtherTone},      // páo
+    {0x8940, kOtherTone},      // jì
+    {0x8954, kOtherTone},      // mǎn
+    {0x8962, kOtherSyllable},  // tǎn
+    {0x8983, kOtherSyllable},  // tán
+    {0x8995, kOtherSyllable},  // piē
+    {0x89A1, kOtherTone},      // xī
+    {0x8A11, kOtherSyllable},  // dàn
+};
+
+TEST(Block84B0, ZhuyinDepartures)
+{
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 // Rows the block singles out: the neutral-tone row, rows with ü, one-digit stroke counts, and
 // U+874A, whose Zhuyin is the one the rule gives for "dìng".
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x8514, {"bo", "Bo", "BO", "·ㄅㄛ", "14", "BO5,14;"}},
     {0x85D8, {"lǘ", "Lǘ", "LǗ", "ㄌㄩˊ", "18", "LV2,18;"}},
     {0x8650, {"nüè", "Nüè", "NÜÈ", "ㄋㄩㄝˋ", "9", "NVE4,09;"}},
@@ -140,7 +130,10 @@ const std::vector<RowCase> kRows = {
     {0x874A, {"dìng", "Dìng", "DÌNG", "ㄉㄧㄥˋ", "14", "DING4,14;"}},
 };
 
-TEST(Block84B0, RowsAsGiven) { ExpectRows(kRows); }
+TEST(Block84B0, RowsOfTheBlock)
+{
+    ExpectRows(kRows);
+}
 
 }  // namespace
 }  // namespace rubytest

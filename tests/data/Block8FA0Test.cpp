@@ -1,4 +1,4 @@
-// The rows of U+8FA0–U+9517, checked against the figures of the block as the service answers them.
+// The rows of U+8FA0–U+9517, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
 #include "data/RowChecks.h"
@@ -6,181 +6,146 @@
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
-
-constexpr std::uint32_t kFirst = 0x8FA0;
-constexpr std::uint32_t kLast = 0x9517;
+const BlockFigures kBlock = {
+    .first = 0x8FA0, .last = 0x9517,
+    .tones = Counts{{1, 361}, {2, 387}, {3, 201}, {4, 450}, {5, 1}},
+    .placeholder = 0,
+    .neutralRows = Cells{0x8FBB},
+    .otherTone = 28, .otherSyllable = 25, .severalSyllables = 0,
+    .umlautRows = Cells{0x90D8, 0x91F9, 0x92C1, 0x92DD, 0x92E2, 0x9462, 0x9495, 0x94DD, 0x950A},
+    .strokeMin = 3, .strokeMax = 29,
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
+    .keyMinLength = 6u, .keyMaxLength = 11u,
+};
 
 TEST(Block8FA0, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 361}, {2, 387}, {3, 201}, {4, 450}, {5, 1}}));
-    EXPECT_EQ(f.neutralRows, (Cells{0x8FBB}));
-    EXPECT_EQ(f.placeholder, 0);
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_TRUE(f.dotAndSignRows.empty());
-    EXPECT_EQ(f.StrokeMin(), 3);
-    EXPECT_EQ(f.StrokeMax(), 29);
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 4u);
-    EXPECT_EQ(f.keyMinLength, 6u);
-    EXPECT_EQ(f.keyMaxLength, 11u);
-    EXPECT_EQ(f.umlautRows, (Cells{0x90D8, 0x91F9, 0x92C1, 0x92DD, 0x92E2, 0x9462, 0x9495, 0x94DD, 0x950A}));
-    EXPECT_TRUE(RowsWhere(kFirst, kLast, [](const RowCells& r) {
-                    const std::size_t v = r.key.find('V');
-                    return v != std::string::npos && (v == 0 || (r.key[v - 1] != 'L' && r.key[v - 1] != 'N'));
-                }).empty())
-        << "V stands only after L and N";
-}
-
-// Figures of each range of two routines, and of the routines U+9130 and U+9194 on their own.
-struct RangeFigures {
-    std::uint32_t first, last;
-    std::map<int, int> tones;
-    int strokeMin, strokeMax;
-    Cells umlautRows;
-};
-
-const RangeFigures kRanges[] = {
-    {0x8FA0, 0x9067, {{1, 27}, {2, 60}, {3, 23}, {4, 89}, {5, 1}}, 3, 21, {}},
-    {0x9068, 0x912F, {{1, 62}, {2, 59}, {3, 21}, {4, 58}}, 4, 22, {0x90D8}},
-    {0x9130, 0x9193, {{1, 25}, {2, 28}, {3, 14}, {4, 33}}, 7, 21, {}},
-    {0x9194, 0x91F7, {{1, 22}, {2, 27}, {3, 16}, {4, 35}}, 7, 26, {}},
-    {0x91F8, 0x92BF, {{1, 55}, {2, 51}, {3, 38}, {4, 56}}, 11, 15, {0x91F9}},
-    {0x92C0, 0x9387, {{1, 57}, {2, 60}, {3, 24}, {4, 59}}, 14, 17, {0x92C1, 0x92DD, 0x92E2}},
-    {0x9388, 0x944F, {{1, 58}, {2, 51}, {3, 28}, {4, 63}}, 16, 22, {}},
-    {0x9450, 0x9517, {{1, 55}, {2, 51}, {3, 37}, {4, 57}}, 5, 29, {0x9462, 0x9495, 0x94DD, 0x950A}},
-};
-
-TEST(Block8FA0, FiguresOfEachRange)
-{
-    for (const RangeFigures& c : kRanges) {
-        SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << c.first << "–U+" << c.last);
-        const BlockFigures f = Compute(c.first, c.last);
-        EXPECT_EQ(f.tones, c.tones);
-        EXPECT_EQ(f.StrokeMin(), c.strokeMin);
-        EXPECT_EQ(f.StrokeMax(), c.strokeMax);
-        EXPECT_EQ(f.umlautRows, c.umlautRows);
+    ExpectBlock(kBlock);
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
+        const std::string& key = Row(c).key;
+        const std::size_t v = key.find('V');
+        EXPECT_TRUE(v == std::string::npos || (v > 0 && (key[v - 1] == 'L' || key[v - 1] == 'N')))
+            << CodePointName(c) << ": V stands only after L and N";
     }
-    EXPECT_EQ(Row(0x8FB6).strokes, "3");
-    EXPECT_EQ(Row(0x8FAF).strokes, "21");
-    EXPECT_EQ(Row(0x9485).strokes, "5");
-    EXPECT_EQ(Row(0x9483).strokes, "29");
-    const BlockFigures f = Compute(0x92C0, 0x9387);
-    EXPECT_EQ(f.zhuyinTones.at(""), 56) << "Bopomofo letters alone";
-    EXPECT_EQ(f.zhuyinTones.at("\u02CA") + f.zhuyinTones.at("\u02C7") + f.zhuyinTones.at("\u02CB"), 140);
-    EXPECT_EQ(f.zhuyinTones.at("\u00B7"), 4);
 }
 
-// The first and the last row of every routine of the block.
-const RoutineEnds kRoutines[] = {
-    {0x8FA0, {"zuì", "Zuì", "ZUÌ", "ㄗㄨㄟˋ", "13", "ZUI4,13;"},
-     {"táo", "Táo", "TÁO", "ㄊㄠˊ", "9", "TAO2,09;"}},
-    {0x9004, {"páng", "Páng", "PÁNG", "ㄆㄤˊ", "9", "PANG2,09;"},
-     {"zhāng", "Zhāng", "ZHĀNG", "ㄓㄤ", "14", "ZHANG1,14;"}},
-    {0x9068, {"áo", "Áo", "ÁO", "ㄠˊ", "13", "AO2,13;"},
-     {"xí", "Xí", "XÍ", "ㄒㄧˊ", "8", "XI2,08;"}},
-    {0x90CC, {"guī", "Guī", "GUĪ", "ㄍㄨㄟ", "13", "GUI1,13;"},
-     {"shàn", "Shàn", "SHÀN", "ㄕㄢˋ", "14", "SHAN4,14;"}},
-    {0x9130, {"lín", "Lín", "LÍN", "ㄌㄧㄣˊ", "14", "LIN2,14;"},
-     {"tǎn", "Tǎn", "TǍN", "ㄊㄢˇ", "16", "TAN3,16;"}},
-    {0x9194, {"qiú", "Qiú", "QIÚ", "ㄑㄧㄡˊ", "16", "QIU2,16;"},
-     {"tǔ", "Tǔ", "TǓ", "ㄊㄨˇ", "11", "TU3,11;"}},
-    {0x91F8, {"xī", "Xī", "XĪ", "ㄒㄧ", "11", "XI1,11;"},
-     {"qiān", "Qiān", "QIĀN", "ㄑㄧㄢ", "13", "QIAN1,13;"}},
-    {0x925C, {"fú", "Fú", "FÚ", "ㄈㄨˊ", "13", "FU2,13;"},
-     {"zhōng", "Zhōng", "ZHŌNG", "ㄓㄨㄥ", "15", "ZHONG1,15;"}},
-    {0x92C0, {"tōu", "Tōu", "TŌU", "ㄊㄡ", "15", "TOU1,15;"},
-     {"zhuì", "Zhuì", "ZHUÌ", "ㄓㄨㄟˋ", "16", "ZHUI4,16;"}},
-    {0x9324, {"jī", "Jī", "JĪ", "ㄐㄧ", "16", "JI1,16;"},
-     {"méi", "Méi", "MÉI", "ㄇㄟˊ", "17", "MEI2,17;"}},
-    {0x9388, {"cuō", "Cuō", "CUŌ", "ㄘㄨㄛ", "17", "CUO1,17;"},
-     {"lí", "Lí", "LÍ", "ㄌㄧˊ", "19", "LI2,19;"}},
-    {0x93EC, {"xià", "Xià", "XIÀ", "ㄒㄧㄚˋ", "19", "XIA4,19;"},
-     {"níng", "Níng", "NÍNG", "ㄋㄧㄥˊ", "22", "NING2,22;"}},
-    {0x9450, {"xū", "Xū", "XŪ", "ㄒㄩ", "22", "XU1,22;"},
-     {"qián", "Qián", "QIÁN", "ㄑㄧㄢˊ", "10", "QIAN2,10;"}},
-    {0x94B4, {"gǔ", "Gǔ", "GǓ", "ㄍㄨˇ", "10", "GU3,10;"},
-     {"zhě", "Zhě", "ZHĚ", "ㄓㄜˇ", "13", "ZHE3,13;"}},
+// The first and the last row of every routine; then the figures of each stretch of two routines,
+// and of the routines of U+9130 and U+9194 on their own.
+const RoutineFigures kRoutines[] = {
+    {.first = 0x8FA0, .firstRow = RowCells{"zuì", "Zuì", "ZUÌ", "ㄗㄨㄟˋ", "13", "ZUI4,13;"},
+     .lastRow = RowCells{"táo", "Táo", "TÁO", "ㄊㄠˊ", "9", "TAO2,09;"}},
+    {.first = 0x9004, .firstRow = RowCells{"páng", "Páng", "PÁNG", "ㄆㄤˊ", "9", "PANG2,09;"},
+     .lastRow = RowCells{"zhāng", "Zhāng", "ZHĀNG", "ㄓㄤ", "14", "ZHANG1,14;"}},
+    {.first = 0x9068, .firstRow = RowCells{"áo", "Áo", "ÁO", "ㄠˊ", "13", "AO2,13;"},
+     .lastRow = RowCells{"xí", "Xí", "XÍ", "ㄒㄧˊ", "8", "XI2,08;"}},
+    {.first = 0x90CC, .firstRow = RowCells{"guī", "Guī", "GUĪ", "ㄍㄨㄟ", "13", "GUI1,13;"},
+     .lastRow = RowCells{"shàn", "Shàn", "SHÀN", "ㄕㄢˋ", "14", "SHAN4,14;"}},
+    {.first = 0x9130, .firstRow = RowCells{"lín", "Lín", "LÍN", "ㄌㄧㄣˊ", "14", "LIN2,14;"},
+     .lastRow = RowCells{"tǎn", "Tǎn", "TǍN", "ㄊㄢˇ", "16", "TAN3,16;"}},
+    {.first = 0x9194, .firstRow = RowCells{"qiú", "Qiú", "QIÚ", "ㄑㄧㄡˊ", "16", "QIU2,16;"},
+     .lastRow = RowCells{"tǔ", "Tǔ", "TǓ", "ㄊㄨˇ", "11", "TU3,11;"}},
+    {.first = 0x91F8, .firstRow = RowCells{"xī", "Xī", "XĪ", "ㄒㄧ", "11", "XI1,11;"},
+     .lastRow = RowCells{"qiān", "Qiān", "QIĀN", "ㄑㄧㄢ", "13", "QIAN1,13;"}},
+    {.first = 0x925C, .firstRow = RowCells{"fú", "Fú", "FÚ", "ㄈㄨˊ", "13", "FU2,13;"},
+     .lastRow = RowCells{"zhōng", "Zhōng", "ZHŌNG", "ㄓㄨㄥ", "15", "ZHONG1,15;"}},
+    {.first = 0x92C0, .firstRow = RowCells{"tōu", "Tōu", "TŌU", "ㄊㄡ", "15", "TOU1,15;"},
+     .lastRow = RowCells{"zhuì", "Zhuì", "ZHUÌ", "ㄓㄨㄟˋ", "16", "ZHUI4,16;"}},
+    {.first = 0x9324, .firstRow = RowCells{"jī", "Jī", "JĪ", "ㄐㄧ", "16", "JI1,16;"},
+     .lastRow = RowCells{"méi", "Méi", "MÉI", "ㄇㄟˊ", "17", "MEI2,17;"}},
+    {.first = 0x9388, .firstRow = RowCells{"cuō", "Cuō", "CUŌ", "ㄘㄨㄛ", "17", "CUO1,17;"},
+     .lastRow = RowCells{"lí", "Lí", "LÍ", "ㄌㄧˊ", "19", "LI2,19;"}},
+    {.first = 0x93EC, .firstRow = RowCells{"xià", "Xià", "XIÀ", "ㄒㄧㄚˋ", "19", "XIA4,19;"},
+     .lastRow = RowCells{"níng", "Níng", "NÍNG", "ㄋㄧㄥˊ", "22", "NING2,22;"}},
+    {.first = 0x9450, .firstRow = RowCells{"xū", "Xū", "XŪ", "ㄒㄩ", "22", "XU1,22;"},
+     .lastRow = RowCells{"qián", "Qián", "QIÁN", "ㄑㄧㄢˊ", "10", "QIAN2,10;"}},
+    {.first = 0x94B4, .firstRow = RowCells{"gǔ", "Gǔ", "GǓ", "ㄍㄨˇ", "10", "GU3,10;"},
+     .lastRow = RowCells{"zhě", "Zhě", "ZHĚ", "ㄓㄜˇ", "13", "ZHE3,13;"}},
+    {.first = 0x8FA0, .last = 0x9067, .tones = Counts{{1, 27}, {2, 60}, {3, 23}, {4, 89}, {5, 1}},
+     .umlautRows = Cells{}, .strokeMin = 3, .strokeMax = 21},
+    {.first = 0x9068, .last = 0x912F, .tones = Counts{{1, 62}, {2, 59}, {3, 21}, {4, 58}},
+     .umlautRows = Cells{0x90D8}, .strokeMin = 4, .strokeMax = 22},
+    {.first = 0x9130, .last = 0x9193, .tones = Counts{{1, 25}, {2, 28}, {3, 14}, {4, 33}},
+     .umlautRows = Cells{}, .strokeMin = 7, .strokeMax = 21},
+    {.first = 0x9194, .last = 0x91F7, .tones = Counts{{1, 22}, {2, 27}, {3, 16}, {4, 35}},
+     .umlautRows = Cells{}, .strokeMin = 7, .strokeMax = 26},
+    {.first = 0x91F8, .last = 0x92BF, .tones = Counts{{1, 55}, {2, 51}, {3, 38}, {4, 56}},
+     .umlautRows = Cells{0x91F9}, .strokeMin = 11, .strokeMax = 15},
+    {.first = 0x92C0, .last = 0x9387, .tones = Counts{{1, 57}, {2, 60}, {3, 24}, {4, 59}},
+     .umlautRows = Cells{0x92C1, 0x92DD, 0x92E2}, .strokeMin = 14, .strokeMax = 17,
+     .zhuyinToneCounts = {{"", 56}, {"\u00B7", 4}}},
+    {.first = 0x9388, .last = 0x944F, .tones = Counts{{1, 58}, {2, 51}, {3, 28}, {4, 63}},
+     .umlautRows = Cells{}, .strokeMin = 16, .strokeMax = 22},
+    {.first = 0x9450, .last = 0x9517, .tones = Counts{{1, 55}, {2, 51}, {3, 37}, {4, 57}},
+     .umlautRows = Cells{0x9462, 0x9495, 0x94DD, 0x950A}, .strokeMin = 5, .strokeMax = 29},
 };
 
-TEST(Block8FA0, EveryRoutineBeginsAndEndsWhereItShould)
+TEST(Block8FA0, FiguresOfEachRoutine)
 {
-    ExpectRoutineEnds(kRoutines);
-    EXPECT_EQ(PositionOf(kFirst, 0), 100800u);
-    EXPECT_EQ(PositionOf(kLast, 5), 109199u);
+    ExpectRoutines(kRoutines);
 }
 
-// Every row whose Zhuyin is not the one the rule gives for its key; the middle dot before the
-// key's own letters counts as another tone.
-const ListedDeparture kDepartures[] = {
-    {0x8FB7, "yī", "·ㄧ", kOtherTone},
-    {0x8FCA, "zā", "ㄅㄧˋ", kOtherSyllable},
-    {0x8FD8, "huán", "ㄏㄞˊ", kOtherSyllable},
-    {0x8FF1, "yǐ", "ㄧˊ", kOtherTone},
-    {0x9027, "gǔ", "·ㄍㄨ", kOtherTone},
-    {0x902E, "dài", "ㄉㄞˇ", kOtherTone},
-    {0x9046, "dì", "ㄊㄧˊ", kOtherSyllable},
-    {0x9056, "nán", "·ㄋㄢ", kOtherTone},
-    {0x9062, "tà", "·ㄊㄚ", kOtherTone},
-    {0x9084, "huán", "ㄏㄞˊ", kOtherSyllable},
-    {0x9099, "máng", "ㄇㄤ", kOtherTone},
-    {0x90C7, "xún", "ㄏㄨㄢˊ", kOtherSyllable},
-    {0x90FD, "dū", "ㄉㄡ", kOtherSyllable},
-    {0x9142, "zàn", "ㄘㄨㄢˊ", kOtherSyllable},
-    {0x9147, "zàn", "ㄘㄨㄢˊ", kOtherSyllable},
-    {0x9156, "dān", "ㄓㄣˋ", kOtherSyllable},
-    {0x915C, "fū", "·ㄈㄨ", kOtherTone},
-    {0x9162, "zuò", "ㄘㄨˋ", kOtherSyllable},
-    {0x91CF, "liáng", "ㄌㄧㄤˋ", kOtherTone},
-    {0x91D0, "lí", "ㄒㄧ", kOtherSyllable},
-    {0x91FE, "yé", "ㄧㄚˊ", kOtherSyllable},
-    {0x9229, "lú", "·ㄌㄨ", kOtherTone},
-    {0x922C, "duó", "·ㄉㄨㄛ", kOtherTone},
-    {0x9268, "xǐ", "ㄋㄧˇ", kOtherSyllable},
-    {0x928E, "qióng", "ㄑㄩㄥ", kOtherTone},
-    {0x9291, "xiǎn", "ㄒㄧˇ", kOtherSyllable},
-    {0x92EA, "pū", "ㄆㄨˋ", kOtherTone},
-    {0x92F2, "bīng", "·ㄅㄧㄠ", kOtherSyllable},
-    {0x92F4, "zhèn", "·ㄓㄣ", kOtherTone},
-    {0x9306, "qīng", "ㄑㄧㄤ", kOtherSyllable},
-    {0x9343, "huò", "ㄏㄨㄛ", kOtherTone},
-    {0x9345, "fǎ", "·ㄈㄚ", kOtherTone},
-    {0x9348, "yāng", "ㄧㄥ", kOtherSyllable},
-    {0x9386, "qián", "·ㄑㄧㄢ", kOtherTone},
-    {0x93AC, "gǎo", "ㄏㄠˋ", kOtherSyllable},
-    {0x93BE, "wēn", "·ㄨㄣ", kOtherTone},
-    {0x93CF, "wèi", "ㄏㄨㄟˋ", kOtherSyllable},
-    {0x93D1, "dí", "ㄉㄧ", kOtherTone},
-    {0x93EF, "shuǎng", "·ㄕㄨㄤ", kOtherTone},
-    {0x93F1, "zhāng", "·ㄓㄤ", kOtherTone},
-    {0x93F2, "qiān", "·ㄑㄧㄢ", kOtherTone},
-    {0x93F9, "qiǎng", "ㄑㄧㄤ", kOtherTone},
-    {0x940B, "tàng", "ㄊㄤ", kOtherTone},
-    {0x9413, "duī", "ㄉㄨㄣ", kOtherSyllable},
-    {0x943A, "dāng", "ㄔㄥ", kOtherSyllable},
-    {0x9466, "xián", "·ㄒㄧㄢ", kOtherTone},
-    {0x9467, "kuān", "·ㄎㄨㄢ", kOtherTone},
-    {0x9470, "yuè", "ㄧㄠˋ", kOtherSyllable},
-    {0x94A5, "yuè", "ㄧㄠˋ", kOtherSyllable},
-    {0x94DB, "dāng", "ㄔㄥ", kOtherSyllable},
-    {0x94E3, "xiǎn", "ㄒㄧˇ", kOtherSyllable},
-    {0x94F4, "tàng", "ㄊㄤ", kOtherTone},
-    {0x94FA, "pū", "ㄆㄨˋ", kOtherTone},
+// Every row whose Zhuyin is not the one the rule gives for its Pinyin; the middle dot before the
+// rule's letters counts as another tone.
+const Departure kDepartures[] = {
+    {0x8FB7, kOtherTone},      // yī
+    {0x8FCA, kOtherSyllable},  // zā
+    {0x8FD8, kOtherSyllable},  // huán
+    {0x8FF1, kOtherTone},      // yǐ
+    {0x9027, kOtherTone},      // gǔ
+    {0x902E, kOtherTone},      // dài
+    {0x9046, kOtherSyllable},  // dì
+    {0x9056, kOtherTone},      // nán
+    {0x9062, kOtherTone},      // tà
+    {0x9084, kOtherSyllable},  // huán
+    {0x9099, kOtherTone},      // máng
+    {0x90C7, kOtherSyllable},  // xún
+    {0x90FD, kOtherSyllable},  // dū
+    {0x9142, kOtherSyllable},  // zàn
+    {0x9147, kOtherSyllable},  // zàn
+    {0x9156, kOtherSyllable},  // dān
+    {0x915C, kOtherTone},      // fū
+    {0x9162, kOtherSyllable},  // zuò
+    {0x91CF, kOtherTone},      // liáng
+    {0x91D0, kOtherSyllable},  // lí
+    {0x91FE, kOtherSyllable},  // yé
+    {0x9229, kOtherTone},      // lú
+    {0x922C, kOtherTone},      // duó
+    {0x9268, kOtherSyllable},  // xǐ
+    {0x928E, kOtherTone},      // qióng
+    {0x9291, kOtherSyllable},  // xiǎn
+    {0x92EA, kOtherTone},      // pū
+    {0x92F2, kOtherSyllable},  // bīng
+    {0x92F4, kOtherTone},      // zhèn
+    {0x9306, kOtherSyllable},  // qīng
+    {0x9343, kOtherTone},      // huò
+    {0x9345, kOtherTone},      // fǎ
+    {0x9348, kOtherSyllable},  // yāng
+    {0x9386, kOtherTone},      // qián
+    {0x93AC, kOtherSyllable},  // gǎo
+    {0x93BE, kOtherTone},      // wēn
+    {0x93CF, kOtherSyllable},  // wèi
+    {0x93D1, kOtherTone},      // dí
+    {0x93EF, kOtherTone},      // shuǎng
+    {0x93F1, kOtherTone},      // zhāng
+    {0x93F2, kOtherTone},      // qiān
+    {0x93F9, kOtherTone},      // qiǎng
+    {0x940B, kOtherTone},      // tàng
+    {0x9413, kOtherSyllable},  // duī
+    {0x943A, kOtherSyllable},  // dāng
+    {0x9466, kOtherTone},      // xián
+    {0x9467, kOtherTone},      // kuān
+    {0x9470, kOtherSyllable},  // yuè
+    {0x94A5, kOtherSyllable},  // yuè
+    {0x94DB, kOtherSyllable},  // dāng
+    {0x94E3, kOtherSyllable},  // xiǎn
+    {0x94F4, kOtherTone},      // tàng
+    {0x94FA, kOtherTone},      // pū
 };
 
-TEST(Block8FA0, ZhuyinDeparturesAreTheListedOnes)
+TEST(Block8FA0, ZhuyinDepartures)
 {
-    ExpectZhuyinDepartures(kFirst, kLast, kDepartures);
-    const BlockFigures f = Compute(kFirst, kLast);
-    EXPECT_EQ(f.zhuyinOtherTone, 28);
-    EXPECT_EQ(f.zhuyinOtherSyllable, 25);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 TEST(Block8FA0, RowsThatShareAKey)
@@ -206,7 +171,7 @@ TEST(Block8FA0, RowsThatShareAKey)
 // Rows the block singles out: the neutral-tone row, the extreme stroke counts, rows with ü,
 // one-letter syllables, syllables that begin with their marked vowel or with y or w, and U+943C,
 // whose Zhuyin is the one the rule gives for "fén".
-const std::vector<RowCase> kRows = {
+const RowCase kRows[] = {
     {0x8FBB, {"shi", "Shi", "SHI", "·ㄕ", "5", "SHI5,05;"}},
     {0x8FB6, {"chuò", "Chuò", "CHUÒ", "ㄔㄨㄛˋ", "3", "CHUO4,03;"}},
     {0x8FAF, {"biàn", "Biàn", "BIÀN", "ㄅㄧㄢˋ", "21", "BIAN4,21;"}},
@@ -249,7 +214,10 @@ const std::vector<RowCase> kRows = {
     {0x9515, {"ā", "Ā", "Ā", "ㄚ", "12", "A1,12;"}},
 };
 
-TEST(Block8FA0, RowsAsGiven) { ExpectRows(kRows); }
+TEST(Block8FA0, RowsOfTheBlock)
+{
+    ExpectRows(kRows);
+}
 
 }  // namespace
 }  // namespace rubytest

@@ -1,176 +1,126 @@
-// The rows of U+9518–U+9A8F, checked against the figures of the block as the service answers them.
+// The rows of U+9518–U+9A8F, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "data/Figures.h"
 #include "data/RowChecks.h"
 
 namespace rubytest {
 namespace {
 
-using Cells = std::vector<std::uint32_t>;
+const BlockFigures kBlock = {
+    .first = 0x9518, .last = 0x9A8F,
+    .tones = Counts{{1, 344}, {2, 407}, {3, 192}, {4, 456}, {5, 1}},
+    // 1,352 rows spell their Pinyin, U+97A1 among them; U+95E7 and U+987C hold the rule's Zhuyin
+    // too
+    .ordinary = 1353, .placeholder = 0, .ownZhuyin = 46,
+    .neutralRows = Cells{0x97A1},
+    .otherTone = 21, .otherSyllable = 25, .severalSyllables = 0,
+    .leadingDotRows = Cells{0x95CE, 0x96A1, 0x974E, 0x974F, 0x9786, 0x97A1, 0x98AA, 0x9942, 0x99F2},
+    .zhuyinToneCounts = {{"\u00B7", 9}, {".", 0}},
+    .umlautRows = Cells{0x95AD, 0x95FE, 0x9A62, 0x9A74},
+    .strokeMin = 2, .strokeMax = 39,
+    .distinctStrokes = 30,
+    .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
+    .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
+};
 
 TEST(Block9518, FiguresOfTheWholeBlock)
 {
-    const BlockFigures f = Compute(0x9518, 0x9A8F);
-    EXPECT_EQ(f.rows, 1400);
-    EXPECT_EQ(f.tones, (std::map<int, int>{{1, 344}, {2, 407}, {3, 192}, {4, 456}, {5, 1}}));
-    EXPECT_EQ(f.placeholder, 0);
-    EXPECT_EQ(f.neutralRows, (Cells{0x97A1}));
-    // 1,352 rows spell their Pinyin, U+97A1 among them; U+95E7 and U+987C hold the rule's Zhuyin too
-    EXPECT_EQ(f.ordinary, 1353);
-    EXPECT_EQ(f.ownZhuyin, 46);
-    EXPECT_EQ(f.zhuyinOtherTone, 21) << "the same syllable in another tone";
-    EXPECT_EQ(f.zhuyinOtherSyllable, 25);
-    EXPECT_EQ(f.zhuyinSeveralSyllables, 0);
-    EXPECT_EQ(f.leadingDotRows, (Cells{0x95CE, 0x96A1, 0x974E, 0x974F, 0x9786, 0x97A1, 0x98AA,
-                                       0x9942, 0x99F2}));
-    EXPECT_EQ(f.zhuyinTones.at("\u00B7"), 9);
-    EXPECT_EQ(f.zhuyinTones.count("."), 0u);
-    EXPECT_EQ(f.umlautRows, (Cells{0x95AD, 0x95FE, 0x9A62, 0x9A74}));
-    for (const std::uint32_t c : f.umlautRows) EXPECT_EQ(Row(c).pinyin, "lǘ") << CodePointName(c);
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_EQ(f.zhuyinMinLength, 1u);
-    EXPECT_EQ(f.zhuyinMaxLength, 4u);
-    EXPECT_TRUE(f.nonBopomofo.empty());
-    EXPECT_TRUE(f.ownKeyRows.empty());
-    EXPECT_TRUE(f.derivedDepartures.empty());
-
+    ExpectBlock(kBlock);
+    for (const std::uint32_t c : *kBlock.umlautRows) EXPECT_EQ(Row(c).pinyin,
+                                                               "lǘ") << CodePointName(c);
     // every stroke count from 2 to 30 occurs, and 39 above them
+    const Figures f = Compute(kBlock.first, kBlock.last);
     for (int s = 2; s <= 30; ++s) EXPECT_EQ(f.strokes.count(s), 1u) << s << " strokes";
-    EXPECT_EQ(f.strokes.size(), 30u);
-    EXPECT_EQ(f.StrokeMin(), 2);
-    EXPECT_EQ(f.StrokeMax(), 39);
     Cells extremes;
-    for (std::uint32_t c = 0x9518; c <= 0x9A8F; ++c) {
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const int s = std::atoi(Row(c).strokes.c_str());
         if (s == 2 || s >= 30) extremes.push_back(c);
     }
     EXPECT_EQ(extremes, (Cells{0x961D, 0x9750, 0x9962, 0x9A6B}));
 }
 
-TEST(Block9518, FillsItsPositionsOfTheTable)
-{
-    EXPECT_EQ(CellAt(109200), "nuò");
-    EXPECT_EQ(CellAt(117599), "JUN4,10;");
-    // U+95E7 keeps its six cells, so U+95E8 begins where the arithmetic says
-    EXPECT_EQ(CellAt(110445), "ㄊㄚ");
-    EXPECT_EQ(CellAt(110448), "mén");
-    EXPECT_EQ(CellAt(114411), "ㄒㄩ");
-}
-
-// What the block states of each of its fourteen routines.
-struct RoutineFigures {
-    std::uint32_t first;
-    int tone1, tone2, tone3, tone4, neutral;
-    int strokeMin, strokeMax;
-    int ownZhuyin;  // rows whose Zhuyin spells another reading
-    int leadingDot;
-    int umlaut;
+const PositionCase kPositions[] = {
+    {109200, "nuò"}, {117599, "JUN4,10;"},
+    // U+95E7 keeps its six cells, so U+95E8 begins at (code point − U+4E00) × 6
+    {110445, "ㄊㄚ"}, {110448, "mén"}, {114411, "ㄒㄩ"},
 };
 
+TEST(Block9518, FillsItsPositionsOfTheTable)
+{
+    ExpectPositions(kPositions);
+}
+
+// The figures of each routine: its first and last row, its tones, its rows with a Zhuyin of their
+// own, with ü and with the dot, its stroke counts, and where the block counts them, its steps
+// back in stroke count along the code points and its distinct Pinyin and Zhuyin.
 const RoutineFigures kRoutines[] = {
-    {0x9518, 26, 31, 13, 30, 0, 7, 22, 5, 0, 0},
-    {0x957C, 23, 29, 14, 34, 0, 4, 21, 4, 1, 1},
-    {0x95E0, 21, 28, 18, 33, 0, 2, 21, 2, 0, 1},
-    {0x9644, 17, 31, 18, 34, 0, 7, 15, 4, 1, 0},
-    {0x96A8, 22, 35, 11, 32, 0, 8, 28, 4, 0, 0},
-    {0x970C, 22, 23, 5, 50, 0, 8, 39, 7, 2, 0},
-    {0x9770, 30, 28, 12, 29, 1, 9, 29, 2, 2, 0},
-    {0x97D4, 22, 27, 20, 31, 0, 4, 24, 3, 0, 0},
-    {0x9838, 21, 31, 20, 28, 0, 6, 27, 2, 0, 0},
-    {0x989C, 40, 22, 12, 26, 0, 3, 27, 3, 1, 0},
-    {0x9900, 20, 24, 16, 40, 0, 3, 30, 3, 1, 0},
-    {0x9964, 22, 31, 17, 30, 0, 5, 27, 1, 0, 0},
-    {0x99C8, 30, 34, 10, 26, 0, 14, 20, 3, 1, 0},
-    {0x9A2C, 28, 33, 6, 33, 0, 3, 30, 3, 0, 2},
+    {.first = 0x9518, .firstRow = RowCells{"nuò", "Nuò", "NUÒ", "ㄋㄨㄛˋ", "13", "NUO4,13;"},
+     .lastRow = RowCells{"dié", "Dié", "DIÉ", "ㄉㄧㄝˊ", "12", "DIE2,12;"},
+     .tones = Counts{{1, 26}, {2, 31}, {3, 13}, {4, 30}}, .ownZhuyin = 5, .umlautCount = 0,
+     .leadingDotCount = 0, .strokeMin = 7, .strokeMax = 22, .strokeFallCount = 4},
+    {.first = 0x957C, .firstRow = RowCells{"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "15", "JIE2,15;"},
+     .lastRow = RowCells{"xì", "Xì", "XÌ", "ㄒㄧˋ", "20", "XI4,20;"},
+     .tones = Counts{{1, 23}, {2, 29}, {3, 14}, {4, 34}}, .ownZhuyin = 4, .umlautCount = 1,
+     .leadingDotCount = 1, .strokeMin = 4, .strokeMax = 21, .strokeFallCount = 5},
+    {.first = 0x95E0, .firstRow = RowCells{"huì", "Huì", "HUÌ", "ㄏㄨㄟˋ", "20", "HUI4,20;"},
+     .lastRow = RowCells{"bǐng", "Bǐng", "BǏNG", "ㄅㄧㄥˇ", "7", "BING3,07;"},
+     .tones = Counts{{1, 21}, {2, 28}, {3, 18}, {4, 33}}, .ownZhuyin = 2, .umlautCount = 1,
+     .leadingDotCount = 0, .strokeMin = 2, .strokeMax = 21, .strokeFallCount = 4},
+    {.first = 0x9644, .firstRow = RowCells{"fù", "Fù", "FÙ", "ㄈㄨˋ", "7", "FU4,07;"},
+     .lastRow = RowCells{"suì", "Suì", "SUÌ", "ㄙㄨㄟˋ", "14", "SUI4,14;"},
+     .tones = Counts{{1, 17}, {2, 31}, {3, 18}, {4, 34}}, .ownZhuyin = 4, .umlautCount = 0,
+     .leadingDotCount = 1, .strokeMin = 7, .strokeMax = 15, .strokeFallCount = 5},
+    {.first = 0x96A8, .firstRow = RowCells{"suí", "Suí", "SUÍ", "ㄙㄨㄟˊ", "14", "SUI2,14;"},
+     .lastRow = RowCells{"qī", "Qī", "QĪ", "ㄑㄧ", "16", "QI1,16;"},
+     .tones = Counts{{1, 22}, {2, 35}, {3, 11}, {4, 32}}, .ownZhuyin = 4, .umlautCount = 0,
+     .leadingDotCount = 0, .strokeMin = 8, .strokeMax = 28, .strokeFallCount = 11},
+    {.first = 0x970C, .firstRow = RowCells{"zhōu", "Zhōu", "ZHŌU", "ㄓㄡ", "16", "ZHOU1,16;"},
+     .lastRow = RowCells{"dù", "Dù", "DÙ", "ㄉㄨˋ", "12", "DU4,12;"},
+     .tones = Counts{{1, 22}, {2, 23}, {3, 5}, {4, 50}}, .ownZhuyin = 7, .umlautCount = 0,
+     .leadingDotCount = 2, .strokeMin = 8, .strokeMax = 39, .strokeFallCount = 11},
+    {.first = 0x9770, .firstRow = RowCells{"wù", "Wù", "WÙ", "ㄨˋ", "12", "WU4,12;"},
+     .lastRow = RowCells{"hán", "Hán", "HÁN", "ㄏㄢˊ", "17", "HAN2,17;"},
+     .tones = Counts{{1, 30}, {2, 28}, {3, 12}, {4, 29}, {5, 1}}, .ownZhuyin = 2, .umlautCount = 0,
+     .leadingDotCount = 2, .strokeMin = 9, .strokeMax = 29, .strokeFallCount = 8},
+    {.first = 0x97D4, .firstRow = RowCells{"chàng", "Chàng", "CHÀNG", "ㄔㄤˋ", "17", "CHANG4,17;"},
+     .lastRow = RowCells{"hàn", "Hàn", "HÀN", "ㄏㄢˋ", "16", "HAN4,16;"},
+     .tones = Counts{{1, 22}, {2, 27}, {3, 20}, {4, 31}}, .ownZhuyin = 3, .umlautCount = 0,
+     .leadingDotCount = 0, .strokeMin = 4, .strokeMax = 24},
+    {.first = 0x9838, .firstRow = RowCells{"jǐng", "Jǐng", "JǏNG", "ㄐㄧㄥˇ", "16", "JING3,16;"},
+     .lastRow = RowCells{"zhuān", "Zhuān", "ZHUĀN", "ㄓㄨㄢ", "15", "ZHUAN1,15;"},
+     .tones = Counts{{1, 21}, {2, 31}, {3, 20}, {4, 28}}, .ownZhuyin = 2, .umlautCount = 0,
+     .leadingDotCount = 0, .strokeMin = 6, .strokeMax = 27, .strokeFallCount = 5,
+     .distinctPinyin = 74, .distinctZhuyin = 74},
+    {.first = 0x989C, .firstRow = RowCells{"yán", "Yán", "YÁN", "ㄧㄢˊ", "15", "YAN2,15;"},
+     .lastRow = RowCells{"duò", "Duò", "DUÒ", "ㄉㄨㄛˋ", "13", "DUO4,13;"},
+     .tones = Counts{{1, 40}, {2, 22}, {3, 12}, {4, 26}}, .ownZhuyin = 3, .umlautCount = 0,
+     .leadingDotCount = 1, .strokeMin = 3, .strokeMax = 27, .distinctPinyin = 68,
+     .distinctZhuyin = 69},
+    {.first = 0x9900, .firstRow = RowCells{"hài", "Hài", "HÀI", "ㄏㄞˋ", "13", "HAI4,13;"},
+     .lastRow = RowCells{"shí", "Shí", "SHÍ", "ㄕˊ", "3", "SHI2,03;"},
+     .tones = Counts{{1, 20}, {2, 24}, {3, 16}, {4, 40}}, .ownZhuyin = 3, .umlautCount = 0,
+     .leadingDotCount = 1, .strokeMin = 3, .strokeMax = 30, .distinctPinyin = 83,
+     .distinctZhuyin = 83},
+    {.first = 0x9964, .firstRow = RowCells{"dìng", "Dìng", "DÌNG", "ㄉㄧㄥˋ", "5", "DING4,05;"},
+     .lastRow = RowCells{"wén", "Wén", "WÉN", "ㄨㄣˊ", "14", "WEN2,14;"},
+     .tones = Counts{{1, 22}, {2, 31}, {3, 17}, {4, 30}}, .ownZhuyin = 1, .umlautCount = 0,
+     .leadingDotCount = 0, .strokeMin = 5, .strokeMax = 27},
+    {.first = 0x99C8, .firstRow = RowCells{"qū", "Qū", "QŪ", "ㄑㄩ", "15", "QU1,15;"},
+     .lastRow = RowCells{"qiān", "Qiān", "QIĀN", "ㄑㄧㄢ", "20", "QIAN1,20;"},
+     .tones = Counts{{1, 30}, {2, 34}, {3, 10}, {4, 26}}, .ownZhuyin = 3, .umlautCount = 0,
+     .leadingDotCount = 1, .strokeMin = 14, .strokeMax = 20},
+    {.first = 0x9A2C, .firstRow = RowCells{"chéng", "Chéng", "CHÉNG", "ㄔㄥˊ", "20", "CHENG2,20;"},
+     .lastRow = RowCells{"jùn", "Jùn", "JÙN", "ㄐㄩㄣˋ", "10", "JUN4,10;"},
+     .tones = Counts{{1, 28}, {2, 33}, {3, 6}, {4, 33}}, .ownZhuyin = 3, .umlautCount = 2,
+     .leadingDotCount = 0, .strokeMin = 3, .strokeMax = 30},
 };
 
 TEST(Block9518, FiguresOfEachRoutine)
 {
-    for (const RoutineFigures& r : kRoutines) {
-        SCOPED_TRACE("FillReadings" + CodePointName(r.first).substr(2));
-        const BlockFigures f = Compute(r.first, r.first + 99);
-        EXPECT_EQ(f.rows, 100);
-        const int tones[] = {r.tone1, r.tone2, r.tone3, r.tone4, r.neutral};
-        for (int t = 1; t <= 5; ++t)
-            EXPECT_EQ(f.tones.count(t) ? f.tones.at(t) : 0, tones[t - 1]) << "tone " << t;
-        EXPECT_EQ(f.StrokeMin(), r.strokeMin);
-        EXPECT_EQ(f.StrokeMax(), r.strokeMax);
-        EXPECT_EQ(f.ownZhuyin, r.ownZhuyin);
-        EXPECT_EQ(static_cast<int>(f.leadingDotRows.size()), r.leadingDot);
-        EXPECT_EQ(static_cast<int>(f.umlautRows.size()), r.umlaut);
-    }
+    ExpectRoutines(kRoutines);
 }
-
-// Where the block counts the steps back in stroke count along the code points.
-TEST(Block9518, StrokeCountsFollowCodePointOrder)
-{
-    struct Falls {
-        std::uint32_t first;
-        int falls;
-    };
-    for (const Falls& r : {Falls{0x9518, 4}, Falls{0x957C, 5}, Falls{0x95E0, 4}, Falls{0x9644, 5},
-                           Falls{0x96A8, 11}, Falls{0x970C, 11}, Falls{0x9770, 8},
-                           Falls{0x9838, 5}}) {
-        int falls = 0;
-        for (std::uint32_t c = r.first + 1; c <= r.first + 99; ++c)
-            if (std::atoi(Row(c).strokes.c_str()) < std::atoi(Row(c - 1).strokes.c_str())) ++falls;
-        EXPECT_EQ(falls, r.falls) << CodePointName(r.first);
-    }
-}
-
-TEST(Block9518, DistinctValuesWhereTheBlockCountsThem)
-{
-    struct Distinct {
-        std::uint32_t first;
-        std::size_t pinyin, zhuyin;
-    };
-    for (const Distinct& r : {Distinct{0x9838, 74, 74}, Distinct{0x989C, 68, 69},
-                              Distinct{0x9900, 83, 83}}) {
-        std::set<std::string> pinyin, zhuyin;
-        for (std::uint32_t c = r.first; c <= r.first + 99; ++c) {
-            pinyin.insert(Row(c).pinyin);
-            zhuyin.insert(Row(c).zhuyin);
-        }
-        EXPECT_EQ(pinyin.size(), r.pinyin) << CodePointName(r.first);
-        EXPECT_EQ(zhuyin.size(), r.zhuyin) << CodePointName(r.first);
-    }
-}
-
-// The first and last row of every routine, all six cells.
-const RowCase kEnds[] = {
-    {0x9518, {"nuò", "Nuò", "NUÒ", "ㄋㄨㄛˋ", "13", "NUO4,13;"}},
-    {0x957B, {"dié", "Dié", "DIÉ", "ㄉㄧㄝˊ", "12", "DIE2,12;"}},
-    {0x957C, {"jié", "Jié", "JIÉ", "ㄐㄧㄝˊ", "15", "JIE2,15;"}},
-    {0x95DF, {"xì", "Xì", "XÌ", "ㄒㄧˋ", "20", "XI4,20;"}},
-    {0x95E0, {"huì", "Huì", "HUÌ", "ㄏㄨㄟˋ", "20", "HUI4,20;"}},
-    {0x9643, {"bǐng", "Bǐng", "BǏNG", "ㄅㄧㄥˇ", "7", "BING3,07;"}},
-    {0x9644, {"fù", "Fù", "FÙ", "ㄈㄨˋ", "7", "FU4,07;"}},
-    {0x96A7, {"suì", "Suì", "SUÌ", "ㄙㄨㄟˋ", "14", "SUI4,14;"}},
-    {0x96A8, {"suí", "Suí", "SUÍ", "ㄙㄨㄟˊ", "14", "SUI2,14;"}},
-    {0x970B, {"qī", "Qī", "QĪ", "ㄑㄧ", "16", "QI1,16;"}},
-    {0x970C, {"zhōu", "Zhōu", "ZHŌU", "ㄓㄡ", "16", "ZHOU1,16;"}},
-    {0x976F, {"dù", "Dù", "DÙ", "ㄉㄨˋ", "12", "DU4,12;"}},
-    {0x9770, {"wù", "Wù", "WÙ", "ㄨˋ", "12", "WU4,12;"}},
-    {0x97D3, {"hán", "Hán", "HÁN", "ㄏㄢˊ", "17", "HAN2,17;"}},
-    {0x97D4, {"chàng", "Chàng", "CHÀNG", "ㄔㄤˋ", "17", "CHANG4,17;"}},
-    {0x9837, {"hàn", "Hàn", "HÀN", "ㄏㄢˋ", "16", "HAN4,16;"}},
-    {0x9838, {"jǐng", "Jǐng", "JǏNG", "ㄐㄧㄥˇ", "16", "JING3,16;"}},
-    {0x989B, {"zhuān", "Zhuān", "ZHUĀN", "ㄓㄨㄢ", "15", "ZHUAN1,15;"}},
-    {0x989C, {"yán", "Yán", "YÁN", "ㄧㄢˊ", "15", "YAN2,15;"}},
-    {0x98FF, {"duò", "Duò", "DUÒ", "ㄉㄨㄛˋ", "13", "DUO4,13;"}},
-    {0x9900, {"hài", "Hài", "HÀI", "ㄏㄞˋ", "13", "HAI4,13;"}},
-    {0x9963, {"shí", "Shí", "SHÍ", "ㄕˊ", "3", "SHI2,03;"}},
-    {0x9964, {"dìng", "Dìng", "DÌNG", "ㄉㄧㄥˋ", "5", "DING4,05;"}},
-    {0x99C7, {"wén", "Wén", "WÉN", "ㄨㄣˊ", "14", "WEN2,14;"}},
-    {0x99C8, {"qū", "Qū", "QŪ", "ㄑㄩ", "15", "QU1,15;"}},
-    {0x9A2B, {"qiān", "Qiān", "QIĀN", "ㄑㄧㄢ", "20", "QIAN1,20;"}},
-    {0x9A2C, {"chéng", "Chéng", "CHÉNG", "ㄔㄥˊ", "20", "CHENG2,20;"}},
-    {0x9A8F, {"jùn", "Jùn", "JÙN", "ㄐㄩㄣˋ", "10", "JUN4,10;"}},
-};
 
 // The rows whose Zhuyin spells another reading than their Pinyin, the row without a tone mark,
 // the two cells filled with the rule's Zhuyin, and the rows the block singles out.
@@ -240,25 +190,64 @@ const RowCase kRows[] = {
     {0x98CE, {"fēng", "Fēng", "FĒNG", "ㄈㄥ", "4", "FENG1,04;"}},
 };
 
-TEST(Block9518, FirstAndLastRowOfEachRoutine)
+TEST(Block9518, RowsOfTheBlock)
 {
-    ExpectRows({std::begin(kEnds), std::end(kEnds)});
+    ExpectRows(kRows);
 }
 
-TEST(Block9518, RowsAsGiven)
-{
-    ExpectRows({std::begin(kRows), std::end(kRows)});
-}
+// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+const Departure kDepartures[] = {
+    {0x952A, kOtherTone},      // huò
+    {0x9550, kOtherSyllable},  // gǎo
+    {0x955D, kOtherTone},      // dí
+    {0x9566, kOtherSyllable},  // duī
+    {0x956A, kOtherTone},      // qiǎng
+    {0x958C, kOtherTone},      // kāng
+    {0x9596, kOtherSyllable},  // shuǐ
+    {0x95A4, kOtherSyllable},  // hé
+    {0x95CE, kOtherTone},      // quán
+    {0x95F7, kOtherTone},      // mèn
+    {0x9619, kOtherTone},      // quē
+    {0x9674, kOtherTone},      // pī
+    {0x9691, kOtherSyllable},  // qí
+    {0x9697, kOtherSyllable},  // wěi
+    {0x96A1, kOtherTone},      // sà
+    {0x96A9, kOtherSyllable},  // ào
+    {0x96BD, kOtherSyllable},  // jùn
+    {0x96CB, kOtherSyllable},  // jùn
+    {0x9705, kOtherTone},      // zhá
+    {0x9732, kOtherSyllable},  // lòu
+    {0x9748, kOtherTone},      // lìng
+    {0x974E, kOtherTone},      // hè
+    {0x974F, kOtherTone},      // hè
+    {0x9753, kOtherSyllable},  // jìng
+    {0x975A, kOtherSyllable},  // jìng
+    {0x976C, kOtherSyllable},  // jiān
+    {0x9786, kOtherTone},      // bǐng
+    {0x97AC, kOtherTone},      // jiàn
+    {0x980A, kOtherTone},      // xù
+    {0x9821, kOtherSyllable},  // jié
+    {0x9835, kOtherSyllable},  // jūn
+    {0x983B, kOtherSyllable},  // bīn
+    {0x9889, kOtherSyllable},  // jié
+    {0x98A9, kOtherSyllable},  // biāo
+    {0x98AA, kOtherTone},      // guā
+    {0x98C2, kOtherSyllable},  // liù
+    {0x990E, kOtherSyllable},  // lè
+    {0x993E, kOtherTone},      // liù
+    {0x9942, kOtherTone},      // wēn
+    {0x998F, kOtherTone},      // liù
+    {0x99D8, kOtherSyllable},  // tái
+    {0x99F2, kOtherTone},      // zhōu
+    {0x9A03, kOtherSyllable},  // sì
+    {0x9A43, kOtherSyllable},  // piào
+    {0x9A4F, kOtherSyllable},  // zhàn
+    {0x9A80, kOtherSyllable},  // tái
+};
 
-// The rows with a Zhuyin of their own are exactly the ones listed, none besides.
-TEST(Block9518, OnlyTheListedRowsDepartFromTheZhuyinRule)
+TEST(Block9518, ZhuyinDepartures)
 {
-    Cells listed;
-    for (const RowCase& c : kRows)
-        if (c.cells.pinyin != "la" && c.cells.zhuyin != RuleZhuyin(c.cells.pinyin))
-            listed.push_back(c.codePoint);
-    EXPECT_EQ(listed.size(), 46u);
-    EXPECT_EQ(Compute(0x9518, 0x9A8F).ownZhuyinRows, listed);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
 }  // namespace

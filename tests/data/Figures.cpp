@@ -51,10 +51,10 @@ const RowCells& Row(std::uint32_t codePoint)
 
 const std::string& CellAt(std::uint32_t position)
 {
-    const RowCells& row = Row(kFirstCodePoint + position / 6);
+    const RowCells& row = Row(kFirstCodePoint + position / kCellsPerRow);
     const std::string* cells[] = {&row.pinyin, &row.capitalized,
                                   &row.upper, &row.zhuyin, &row.strokes, &row.key};
-    return *cells[position % 6];
+    return *cells[position % kCellsPerRow];
 }
 
 int ToneOf(const std::string& pinyin)
@@ -96,6 +96,8 @@ std::ostream& operator<<(std::ostream& out, const RowCells& row)
     return out << row.pinyin << '\t' << row.capitalized << '\t' << row.upper << '\t' << row.zhuyin
                << '\t' << row.strokes << '\t' << row.key;
 }
+
+std::string ToneNotation(const std::string& zhuyin) { return ZhuyinTone(Decode(zhuyin)); }
 
 std::string WithoutToneSigns(const std::string& zhuyin)
 {
@@ -145,14 +147,6 @@ ZhuyinKind ZhuyinKindOf(const RowCells& row)
     return ZhuyinKind::OtherSyllable;
 }
 
-std::vector<std::uint32_t> RowsWithZhuyin(ZhuyinKind kind, std::uint32_t first, std::uint32_t last)
-{
-    std::vector<std::uint32_t> rows;
-    for (std::uint32_t c = first; c <= last; ++c)
-        if (ZhuyinKindOf(Row(c)) == kind) rows.push_back(c);
-    return rows;
-}
-
 std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last)
 {
     std::vector<std::uint32_t> rows;
@@ -161,14 +155,14 @@ std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t l
     return rows;
 }
 
-int BlockFigures::DistinctPinyinWithoutPlaceholder() const
+int Figures::DistinctPinyinWithoutPlaceholder() const
 {
     return static_cast<int>(pinyin.size() - pinyin.count("none"));
 }
 
-BlockFigures Compute(std::uint32_t first, std::uint32_t last)
+Figures Compute(std::uint32_t first, std::uint32_t last)
 {
-    BlockFigures f;
+    Figures f;
     std::map<std::vector<std::string>, std::vector<std::uint32_t>> byCells;
     for (std::uint32_t c = first; c <= last; ++c) {
         const RowCells& row = Row(c);
@@ -180,7 +174,7 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         case RowKind::Ordinary: ++f.ordinary; break;
         case RowKind::NeutralTone: ++f.neutralTone; f.neutralRows.push_back(c); break;
         case RowKind::Placeholder: ++f.placeholder; f.placeholders.push_back(c); break;
-        case RowKind::OwnZhuyin: ++f.ownZhuyin; f.ownZhuyinRows.push_back(c); break;
+        case RowKind::OwnZhuyin: ++f.ownZhuyin; break;
         }
         f.pinyin.insert(row.pinyin);
         if (row.pinyin != "none") f.syllables.insert(Syllable(row.pinyin));
@@ -217,11 +211,8 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         ++f.zhuyinTones[ZhuyinTone(zhuyin)];
         switch (ZhuyinKindOf(row)) {
         case ZhuyinKind::Rule: break;
-        case ZhuyinKind::OtherTone: ++f.zhuyinOtherTone; f.otherToneRows.push_back(c); break;
-        case ZhuyinKind::OtherSyllable:
-            ++f.zhuyinOtherSyllable;
-            f.otherSyllableRows.push_back(c);
-            break;
+        case ZhuyinKind::OtherTone: ++f.zhuyinOtherTone; break;
+        case ZhuyinKind::OtherSyllable: ++f.zhuyinOtherSyllable; break;
         case ZhuyinKind::SeveralSyllables:
             ++f.zhuyinSeveralSyllables;
             f.severalSyllableRows.push_back(c);
@@ -241,15 +232,6 @@ BlockFigures Compute(std::uint32_t first, std::uint32_t last)
         if (group.second.size() > 1) f.identicalRows.push_back(group.second);
     std::sort(f.identicalRows.begin(), f.identicalRows.end());
     return f;
-}
-
-std::vector<std::uint32_t> RowsWhere(std::uint32_t first, std::uint32_t last,
-                                     const std::function<bool(const RowCells&)>& test)
-{
-    std::vector<std::uint32_t> found;
-    for (std::uint32_t c = first; c <= last; ++c)
-        if (test(Row(c))) found.push_back(c);
-    return found;
 }
 
 }  // namespace rubytest

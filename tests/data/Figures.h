@@ -2,12 +2,13 @@
 // is taken from the six queries of one constructed service, never from the data files.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "table/TableShape.h"
 
 namespace rubytest {
 
@@ -25,7 +26,7 @@ const RowCells& Row(std::uint32_t codePoint);
 const std::string& CellAt(std::uint32_t position);
 constexpr std::uint32_t PositionOf(std::uint32_t codePoint, std::uint32_t column = 0)
 {
-    return (codePoint - 0x4E00) * 6 + column;
+    return (codePoint - table_shape::kFirstCodePoint) * table_shape::kCellsPerRow + column;
 }
 
 enum class RowKind { Ordinary, NeutralTone, Placeholder, OwnZhuyin };
@@ -36,8 +37,6 @@ RowKind KindOf(const RowCells& row);
 // syllable, two syllables or more (by ZhuyinSyllables), or not Bopomofo at all.
 enum class ZhuyinKind { Rule, OtherTone, OtherSyllable, SeveralSyllables, NotBopomofo };
 ZhuyinKind ZhuyinKindOf(const RowCells& row);
-// The rows from first to last whose Zhuyin is of that kind.
-std::vector<std::uint32_t> RowsWithZhuyin(ZhuyinKind kind, std::uint32_t first, std::uint32_t last);
 // The rows from first to last whose Zhuyin is not the one the rule gives.
 std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last);
 
@@ -48,12 +47,14 @@ std::string RuleKey(const std::string& pinyin, const std::string& strokes);
 std::size_t Characters(const std::string& utf8);  // length in code points
 std::vector<std::string> Letters(const std::string& utf8);  // its characters, one string each
 std::string WithoutToneSigns(const std::string& zhuyin);  // Bopomofo letters alone
+// The tone notation of a Zhuyin: "" (no sign), "ˊ", "ˇ", "ˋ", "·" (neutral), "." (placeholder).
+std::string ToneNotation(const std::string& zhuyin);
 
 // How many syllables a Bopomofo cell spells. A syllable is an initial, a medial (ㄧ ㄨ ㄩ) and a
 // final, each optional, with at most one tone sign after it; "ㄏㄇ" (hm) is one syllable.
 std::size_t ZhuyinSyllables(const std::string& zhuyin);
 
-struct BlockFigures {
+struct Figures {
     int rows = 0;
     std::map<int, int> tones;  // tone (5 = no mark) -> rows, placeholder rows included
     int ordinary = 0, neutralTone = 0, placeholder = 0, ownZhuyin = 0;
@@ -66,7 +67,7 @@ struct BlockFigures {
     std::size_t zhuyinMinLength = 0, zhuyinMaxLength = 0;
     std::size_t keyMinLength = 0, keyMaxLength = 0;
     std::vector<std::uint32_t> strokeFalls;  // rows with fewer strokes than the row before them
-    std::vector<std::uint32_t> placeholders, neutralRows, ownZhuyinRows, umlautRows;
+    std::vector<std::uint32_t> placeholders, neutralRows, umlautRows;
     std::vector<std::uint32_t> leadingDotRows;  // Zhuyin beginning with the middle dot
     std::vector<std::uint32_t> dotAndSignRows;  // Zhuyin with both the middle dot and a tone sign
     std::vector<std::uint32_t> ownKeyRows;      // key that is not the one the rule gives
@@ -76,7 +77,7 @@ struct BlockFigures {
     std::map<std::string, int> zhuyinTones;
     // Zhuyin cells that are not the rule's (placeholders aside), by ZhuyinKindOf
     int zhuyinOtherTone = 0, zhuyinOtherSyllable = 0, zhuyinSeveralSyllables = 0;
-    std::vector<std::uint32_t> otherToneRows, otherSyllableRows, severalSyllableRows;
+    std::vector<std::uint32_t> severalSyllableRows;
     // groups of code points whose six cells are all equal, each group and the list ascending
     std::vector<std::vector<std::uint32_t>> identicalRows;
     // rows whose Zhuyin holds anything but Bopomofo letters, tone signs and the leading marks
@@ -89,10 +90,6 @@ struct BlockFigures {
     int StrokeMax() const { return strokes.empty() ? 0 : strokes.rbegin()->first; }
 };
 
-BlockFigures Compute(std::uint32_t first, std::uint32_t last);
-
-// The code points from first to last whose row passes the test, in code point order.
-std::vector<std::uint32_t> RowsWhere(std::uint32_t first, std::uint32_t last,
-                                     const std::function<bool(const RowCells&)>& test);
+Figures Compute(std::uint32_t first, std::uint32_t last);
 
 }  // namespace rubytest

@@ -29,13 +29,12 @@ TEST(WholeTable, FirstAndLastCells)
 {
     EXPECT_EQ(CellAt(0), "yī");
     EXPECT_EQ(CellAt(125411), "YU4,26;");
-    EXPECT_EQ(Row(0x9FA5).pinyin, "yù");
+    EXPECT_EQ(Row(table_shape::kLastCodePoint).pinyin, "yù");
 }
 
 TEST(WholeTable, FiguresOfEveryRow)
 {
-    const BlockFigures f = Compute(0x4E00, 0x9FA5);
-    EXPECT_EQ(f.rows, 20902);
+    const Figures f = Compute(table_shape::kFirstCodePoint, table_shape::kLastCodePoint);
     EXPECT_EQ(f.placeholder, 23);
     EXPECT_TRUE(f.nonBopomofo.empty()) << f.nonBopomofo.size() << " Zhuyin cells hold other characters";
     EXPECT_TRUE(f.derivedDepartures.empty());
@@ -61,7 +60,7 @@ TEST(WholeTable, FiguresOfEveryRow)
 
 TEST(WholeTable, EightBitCellsHoldOnlyKeyCharacters)
 {
-    for (std::uint32_t c = 0x4E00; c <= 0x9FA5; ++c) {
+    for (std::uint32_t c = table_shape::kFirstCodePoint; c <= table_shape::kLastCodePoint; ++c) {
         const RowCells& row = Row(c);
         for (const std::string* cell : {&row.strokes, &row.key}) {
             for (const char ch : *cell) {

@@ -1,0 +1,23 @@
+// tablegen canon: a file of whole rows (Zhuyin and key written out even where they follow the
+// rules) split into the routine files of one block, which keep only the departures.
+#pragma once
+#include <map>
+#include <string>
+
+namespace tablegen {
+
+// The routine files for the rows of `text`, the contents of the file at `fullPath`: path inside
+// `blockDir` -> contents. Every row is checked as the build would check it before anything is
+// returned. Throws DataError naming `fullPath` and the line of the row at fault.
+std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
+                                              const std::string& blockDir);
+
+// Reads the file at `fullPath` and writes the routine files of its rows into `blockDir`: all of
+// them, or, when any row is refused, none.
+void Canonicalize(const std::string& fullPath, const std::string& blockDir);
+
+// Writes every file or none: each to a temporary file beside it, and only when all are written
+// are they renamed into place. Files whose contents are unchanged are left alone.
+void WriteAll(const std::map<std::string, std::string>& files);
+
+}  // namespace tablegen
