@@ -20,6 +20,10 @@
 #include "service/Rubydata.h"
 
 namespace {
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
+using table_shape::kCellsPerRow;
+using table_shape::kPinyin;
 
 struct ServiceDeleter {
     void operator()(Rubydata* service) const { DestroyRubydata(service); }

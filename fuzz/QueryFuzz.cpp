@@ -7,6 +7,8 @@
 #include "service/Rubydata.h"
 
 namespace {
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
 Rubydata& Service()
 {
     static Rubydata* service = static_cast<Rubydata*>(CreateRubydata(nullptr));

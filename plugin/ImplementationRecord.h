@@ -41,6 +41,7 @@ void SetFirstAuxiliaryEntry(AuxiliaryEntry* entry);
 void RegisterAuxiliaryEntries(std::uint32_t registrationValue);
 void RegisterImplementationRecords(std::uint32_t registrationValue);
 
-// Load-time initialisers, one beside each implementation.
+// Load-time initialisers, one per implementation record, called in order by plugin/Load.cpp:
+// RegisterQelstartShut is in plugin/QelstartShut.cpp, RegisterRubydata in plugin/RubydataRecord.cpp.
 void RegisterQelstartShut();
 void RegisterRubydata();

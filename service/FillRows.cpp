@@ -3,6 +3,10 @@
 #include "service/Rubydata.h"
 
 namespace {
+using table_shape::kPinyin;
+using table_shape::kZhuyin;
+using table_shape::kStrokeCount;
+using table_shape::kReadingKey;
 constexpr int kWholeWideText = 0x7FFFFFFF;
 constexpr int kWholeNarrowText = -1;
 }  // namespace

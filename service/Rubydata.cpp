@@ -2,6 +2,13 @@
 
 #include "host/Allocator.h"
 
+namespace {
+using table_shape::kCellsPerRow;
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
+using enum table_shape::Column;
+}  // namespace
+
 Rubydata::Rubydata(IPMUnknown* outerObject) : CPMUnknown<IRubyLibData>(outerObject)
 {
     try {
@@ -26,7 +33,7 @@ void Rubydata::CreateReadingTable()
 {
     if (table != nullptr) return;
     table = new ReadingTable();
-    table->Reserve(kTableCells);
+    table->Reserve(table_shape::kCellCount);
 }
 
 void Rubydata::ReleaseTable() noexcept
@@ -37,8 +44,10 @@ void Rubydata::ReleaseTable() noexcept
 
 WideString Rubydata::Cell(std::uint32_t codePoint, std::uint32_t column) const
 {
-    // Unsigned 32-bit position: a code point below U+4E00 wraps to a huge index, and every
-    // index past the cells stored answers an empty string instead of reading outside them.
+    // The range check is what keeps a code point outside U+4E00–U+9FA5 from answering a cell:
+    // the position is unsigned 32-bit arithmetic, and it can wrap back into the table (0xAAAAF8AB
+    // wraps to position 2, a cell of the U+4E00 row). The position check keeps a table that is
+    // not filled yet, or a row not loaded, from being read past its last stored cell.
     const std::uint32_t position = (codePoint - kFirstCodePoint) * kCellsPerRow + column;
     if (codePoint < kFirstCodePoint || codePoint > kLastCodePoint || table == nullptr ||
         position >= table->itemCount)

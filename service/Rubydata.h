@@ -12,14 +12,6 @@
 // Implementation ID of the reading service.
 constexpr ImplementationID kRubydataImplementationID = 0x1E5D00;
 
-// The table's shape, under the names the service and its tests use.
-using table_shape::kCellsPerRow;
-using table_shape::kFirstCodePoint;
-using table_shape::kLastCodePoint;
-constexpr std::uint32_t kTableCells = table_shape::kCellCount;
-using ReadingColumn = table_shape::Column;
-using enum table_shape::Column;
-
 class Rubydata final : public CPMUnknown<IRubyLibData> {
 public:
     // Builds the whole table; if anything throws, what was built is released and the

@@ -10,6 +10,9 @@
 #include "service/Rubydata.h"
 
 namespace {
+using table_shape::kFirstCodePoint;
+using table_shape::kCellsPerRow;
+using table_shape::kStrokeCount;
 
 struct ServiceDeleter {
     void operator()(Rubydata* service) const { DestroyRubydata(service); }
@@ -39,14 +42,15 @@ TEST(Rubydata, TheTableIsReservedOnceForEveryCell)
     const Service service = Create();
     // the object, the table and its one storage block: nothing per cell, no growth
     EXPECT_EQ(host::testing::Allocations() - allocations, 3u);
-    EXPECT_EQ(service->table->capacity, kTableCells);
-    EXPECT_EQ(service->table->itemCount, kTableCells) << "filled to its reservation";
+    EXPECT_EQ(service->table->capacity, table_shape::kCellCount);
+    EXPECT_EQ(service->table->itemCount, table_shape::kCellCount) << "filled to its reservation";
 }
 
 TEST(Rubydata, QueriesOutsideTheTableAnswerEmpty)
 {
     const Service service = Create();
-    for (const std::uint32_t c : {0u, 0x41u, 0x4DFFu, 0x9FA6u, 0x10FFFFu, 0xFFFFFFFFu}) {
+    // 0xAAAAF8AB is a code point whose cell position wraps back into the table, to position 2.
+    for (const std::uint32_t c : {0u, 0x41u, 0x4DFFu, 0x9FA6u, 0x10FFFFu, 0xAAAAF8ABu, 0xFFFFFFFFu}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(service->GetPinyin(c).Length(), 0u);
         EXPECT_EQ(service->GetReadingKey(c).Length(), 0u);
@@ -150,11 +154,11 @@ TEST(Rubydata, AFailedConstructionReleasesEverything)
 TEST(Rubydata, EveryCellIsBuiltWithTheWholeLiteralLength)
 {
     std::vector<host::testing::LiteralLength> lengths;
-    lengths.reserve(kTableCells);
+    lengths.reserve(table_shape::kCellCount);
     host::testing::RecordLiteralLengths(&lengths);
     const Service service = Create();
     host::testing::RecordLiteralLengths(nullptr);
-    ASSERT_EQ(lengths.size(), kTableCells);
+    ASSERT_EQ(lengths.size(), table_shape::kCellCount);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const bool wide = i % kCellsPerRow < kStrokeCount;
         ASSERT_EQ(lengths[i].wide, wide) << "cell " << i;
@@ -188,8 +192,8 @@ TEST(Rubydata, AFailedCopyInAQueryPassesOnAndChangesNothing)
         host::testing::FailStringCopyAt(0);
         EXPECT_EQ(host::testing::LiveStrings(), strings);
         EXPECT_EQ(table.items, items);
-        EXPECT_EQ(table.itemCount, kTableCells);
-        EXPECT_EQ(table.capacity, kTableCells);
+        EXPECT_EQ(table.itemCount, table_shape::kCellCount);
+        EXPECT_EQ(table.capacity, table_shape::kCellCount);
         const std::size_t at = (c - kFirstCodePoint) * kCellsPerRow;
         for (std::size_t k = 0; k < kCellsPerRow; ++k) EXPECT_EQ(table.items[at + k].ToUTF8(), row[k]);
     }
@@ -231,7 +235,7 @@ TEST(FillerRoutine, AFailurePartWayKeepsTheCellsBeforeIt)
         {
             // Leave the service a table of the lower rows alone, reserved as in a construction.
             auto* lower = new ReadingTable();
-            lower->Reserve(kTableCells);
+            lower->Reserve(table_shape::kCellCount);
             for (std::uint32_t i = 0; i < lowerCells; ++i) lower->Append(complete->table->items[i]);
             std::swap(service->table, lower);
             delete lower;
@@ -248,7 +252,7 @@ TEST(FillerRoutine, AFailurePartWayKeepsTheCellsBeforeIt)
                   static_cast<std::ptrdiff_t>(c.cellsAfter - lowerCells))
             << "the cells appended, and no temporary left";
         EXPECT_EQ(table.items, items);
-        EXPECT_EQ(table.capacity, kTableCells);
+        EXPECT_EQ(table.capacity, table_shape::kCellCount);
         for (std::uint32_t i = lowerCells; i < table.itemCount; ++i)
             ASSERT_TRUE(table.items[i] == complete->table->items[i]) << "cell " << i;
     }

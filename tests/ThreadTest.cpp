@@ -8,6 +8,8 @@
 #include "service/Rubydata.h"
 
 namespace {
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
 
 using Query = WideString (IRubyLibData::*)(const std::uint32_t&);
 constexpr Query kQueries[] = {&IRubyLibData::GetPinyin,      &IRubyLibData::GetPinyinCapitalized,

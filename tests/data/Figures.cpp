@@ -10,6 +10,9 @@
 
 namespace rubytest {
 namespace {
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
+using table_shape::kCellsPerRow;
 
 std::u32string Decode(const std::string& utf8) { return tablegen::DecodeUtf8(utf8).value_or(U""); }
 
