@@ -15,10 +15,9 @@ const BlockFigures kBlock = {
                          0x55ED, 0x561B, 0x561E, 0x58ED},
     .otherTone = 65, .otherSyllable = 69,
     .severalSyllableRows = Cells{0x540B, 0x544E, 0x55E7, 0x565A},
-    // Zhuyin by tone notation: the Bopomofo rows of the block with the four mended ones (three
-    // "ㄧㄛ" without a sign, "ㄧㄥㄘㄨㄣˋ"), and the six placeholders
-    .zhuyinTones = std::map<std::string, int>{{"", 375 + 3}, {"ˊ", 336}, {"ˇ", 214},
-                                              {"ˋ", 422 + 1}, {"·", 43}, {".", 6}},
+    // Zhuyin by tone notation, the six placeholders' full stop among them
+    .zhuyinTones = std::map<std::string, int>{{"", 378}, {"ˊ", 336}, {"ˇ", 214},
+                                              {"ˋ", 423}, {"·", 43}, {".", 6}},
     .umlautRows = Cells{0x5415, 0x5442, 0x5719, 0x578F},
     .strokeMin = 2, .strokeMax = 30,
     .strokeCounts = Counts{{2, 3}, {27, 0}, {29, 0}, {30, 1}},
@@ -33,7 +32,9 @@ TEST(Block5378, FiguresOfTheWholeBlock)
     ExpectBlock(kBlock);
 }
 
-TEST(Block5378, MendedZhuyinCells)
+// U+540B 兛 answers two syllables, ㄧㄥㄘㄨㄣˋ; the three rows of yō answer ㄧㄛ, the Zhuyin the
+// rules spell for yō (tone 1: no sign).
+TEST(Block5378, ZhuyinCellsHoldBopomofo)
 {
     EXPECT_EQ(Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
     for (const std::uint32_t c : {0x54DF, 0x5537, 0x55B2}) {
@@ -96,7 +97,7 @@ TEST(Block5378, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines);
 }
 
-// The first and last row of every routine, and the rows the block singles out.
+// The first and last row of every routine, and the rows these checks single out.
 const RowCase kRows[] = {
     {0x5378, {"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˋ", "9", "XIE4,09;"}},
     {0x53DB, {"pàn", "Pàn", "PÀN", "ㄆㄢˋ", "9", "PAN4,09;"}},
@@ -305,7 +306,7 @@ TEST(Block5378, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// Cells the block names by their table position.
+// Cells checked by their table position.
 const PositionCase kPositions[] = {
     {8400, "xiè"},         {8550, "none"},        {8555, "NONE5,07;"},   {8999, "PAN4,09;"},
     {9000, "sǒu"},         {9204, "none"},        {9209, "NONE5,05;"},   {9285, "ㄧㄥㄘㄨㄣˋ"},
@@ -321,7 +322,7 @@ const PositionCase kPositions[] = {
     {16800, "shēng"},
 };
 
-TEST(Block5378, CellsAtNamedPositions)
+TEST(Block5378, CellsAtTheirTablePositions)
 {
     ExpectPositions(kPositions);
 }

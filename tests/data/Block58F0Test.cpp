@@ -32,7 +32,7 @@ TEST(Block58F0, FiguresOfTheWholeBlock)
     ExpectBlock(kBlock);
 }
 
-// The figures of each routine, with the rows of six equal cells where the block names them.
+// The figures of each routine, with its groups of rows equal in all six cells where it has any.
 const RoutineFigures kRoutines[] = {
     {.first = 0x58F0, .tones = Counts{{1, 26}, {2, 18}, {3, 16}, {4, 40}}, .placeholders = Cells{},
      .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 1, .severalSyllables = 0,
@@ -134,7 +134,7 @@ TEST(Block58F0, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines);
 }
 
-// The first and last row of every routine, and the rows the block singles out.
+// The first and last row of every routine, and the rows these checks single out.
 const RowCase kRows[] = {
     {0x58F0, {"shēng", "Shēng", "SHĒNG", "ㄕㄥ", "7", "SHENG1,07;"}},
     {0x5953, {"shē", "Shē", "SHĒ", "ㄓㄚ", "9", "SHE1,09;"}},
@@ -274,7 +274,7 @@ TEST(Block58F0, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// Cells the block names by their table position.
+// Cells checked by their table position.
 const PositionCase kPositions[] = {
     {16800, "shēng"},       {17399, "SHE1,09;"},  {17400, "bēn"},        {17999, "ZHI2,08;"},
     {18000, "ē"},           {18599, "YU2,10;"},   {18600, "nà"},         {18605, "NA4,09;"},
@@ -291,7 +291,7 @@ const PositionCase kPositions[] = {
     {25194, "qiāo"},        {25199, "QIAO1,16;"}, {25199, "QIAO1,16;"},  {25200, "chān"},
 };
 
-TEST(Block58F0, CellsAtNamedPositions)
+TEST(Block58F0, CellsAtTheirTablePositions)
 {
     ExpectPositions(kPositions);
 }

@@ -183,7 +183,7 @@ TEST(Block5E68, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// The first and last row of every routine, and the rows the block singles out.
+// The first and last row of every routine, and the rows these checks single out.
 const RowCase kRows[] = {
     {0x5E68, {"chān", "Chān", "CHĀN", "ㄔㄢ", "16", "CHAN1,16;"}},
     {0x5ECB, {"sōu", "Sōu", "SŌU", "ㄙㄡ", "12", "SOU1,12;"}},
@@ -240,7 +240,7 @@ TEST(Block5E68, RowsOfTheBlock)
     ExpectRows(kRows);
 }
 
-// Cells the block names by their table position.
+// Cells checked by their table position.
 const PositionCase kPositions[] = {
     {25200, "chān"},      {25205, "CHAN1,16;"},  {25335, "ㄐㄧˇ"},      {25342, "3"},
     {25374, "mó"},        {25379, "MO2,06;"},    {25794, "sōu"},        {25799, "SOU1,12;"},
@@ -271,7 +271,7 @@ const PositionCase kPositions[] = {
     {33216, "lüè"},       {33221, "LVE4,11;"},   {33594, "xū"},         {33599, "XU1,12;"},
 };
 
-TEST(Block5E68, CellsAtNamedPositions)
+TEST(Block5E68, CellsAtTheirTablePositions)
 {
     ExpectPositions(kPositions);
 }

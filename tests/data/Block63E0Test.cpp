@@ -143,7 +143,7 @@ TEST(Block63E0, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// The first and last row of every routine, and the rows the block singles out.
+// The first and last row of every routine, and the rows these checks single out.
 const RowCase kRows[] = {
     {0x63E0, {"yà", "Yà", "YÀ", "ㄧㄚˋ", "12", "YA4,12;"}},
     {0x6443, {"gāng", "Gāng", "GĀNG", "ㄍㄤ", "13", "GANG1,13;"}},

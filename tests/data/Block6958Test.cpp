@@ -116,7 +116,7 @@ TEST(Block6958, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// The first and last row of every routine, and the rows the block singles out: ü kept in the
+// The first and last row of every routine, and the rows these checks single out: ü kept in the
 // three Pinyin cells and written V in the key, the reading without a mark, stroke counts below
 // 10, padded in the key only.
 const RowCase kRows[] = {

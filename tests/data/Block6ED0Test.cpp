@@ -138,7 +138,7 @@ TEST(Block6ED0, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// The first and last row of every routine, and the rows the block singles out: the placeholder,
+// The first and last row of every routine, and the rows these checks single out: the placeholder,
 // the reading without a mark, ü, Zhuyin of their own beside the key of their Pinyin, the longest
 // and the one-letter Pinyin, the lowest and highest stroke counts of their routines.
 const RowCase kRows[] = {

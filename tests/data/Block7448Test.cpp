@@ -188,8 +188,8 @@ TEST(Block7448, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// Stroke counts the block names where they do not rise with the code point.
-const std::pair<std::uint32_t, const char*> kNamedStrokes[] = {
+// Stroke counts around the places where they do not rise with the code point.
+const std::pair<std::uint32_t, const char*> kStrokesAroundFalls[] = {
     {0x7518, "5"}, {0x751F, "5"}, {0x7528, "5"}, {0x7530, "5"}, {0x753A, "7"}, {0x753B, "8"},
     {0x753C, "7"}, {0x7562, "10"}, {0x7570, "11"}, {0x758B, "5"}, {0x7592, "5"}, {0x75B5, "11"},
     {0x75BA, "9"}, {0x75FE, "12"}, {0x760F, "13"}, {0x7610, "13"}, {0x7611, "13"}, {0x7614, "13"},
@@ -220,7 +220,7 @@ struct StrokeRun {
     std::map<std::uint32_t, int> others;
 };
 
-// Runs of the block: "among the rows of N from … to …, these hold M".
+// Runs of stroke counts: among the rows of N from … to …, these hold M.
 const StrokeRun kStrokeRuns[] = {
     {0x770E, 0x772C, 10, {{0x7725, 11}, {0x7726, 11}, {0x7728, 9}}},
     {0x772D, 0x7741, 11, {{0x773F, 10}}},
@@ -234,7 +234,7 @@ const StrokeRun kStrokeRuns[] = {
 
 TEST(Block7448, StrokeCountsThatDoNotRise)
 {
-    for (const auto& [codePoint, strokes] : kNamedStrokes)
+    for (const auto& [codePoint, strokes] : kStrokesAroundFalls)
         EXPECT_EQ(Row(codePoint).strokes, strokes) << std::hex << codePoint;
     for (const StrokeRun& run : kStrokeRuns)
         for (std::uint32_t c = run.from; c <= run.to; ++c) {

@@ -186,7 +186,7 @@ TEST(Block79C0, RowsOfTheBlock)
     ExpectRows(kRows);
 }
 
-// Cells the block names by their table position.
+// Cells checked by their table position.
 const PositionCase kPositions[] = {
     {67266, "qiū"},  // U+79CB
     {67271, "QIU1,09;"},  // U+79CB
@@ -223,48 +223,55 @@ const PositionCase kPositions[] = {
     {75443, "FENG2,13;"},  // U+7F1D
 };
 
-TEST(Block79C0, CellsAtNamedPositions)
+TEST(Block79C0, CellsAtTheirTablePositions)
 {
     ExpectPositions(kPositions);
 }
 
-TEST(Block79C0, RowsTheBlockSinglesOut)
+// Other rows checked whole.
+const RowCase kOtherRows[] = {
+    // Rows of different code points with the same six cells.
+    {0x79CB, {"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}},
+    {0x79CC, {"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}},
+    {0x7CE3, {"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}},
+    {0x7CE4, {"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}},
+    // Rows with ü, written V in the key (U+7C79 is the only nǚ among them), and U+7A30 xǔ, whose
+    // ㄩ the Pinyin writes u.
+    {0x7A06, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "11", "LV3,11;"}},
+    {0x7A24, {"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"}},
+    {0x7A6D, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "20", "LV3,20;"}},
+    {0x7BBB, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "15", "LV4,15;"}},
+    {0x7C79, {"nǚ", "Nǚ", "NǙ", "ㄋㄩˇ", "9", "NV3,09;"}},
+    {0x7D7D, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}},
+    {0x7DA0, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "14", "LV4,14;"}},
+    {0x7DD1, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "14", "LV4,14;"}},
+    {0x7EFF, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "11", "LV4,11;"}},
+    {0x7F15, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}},
+    {0x7A30, {"xǔ", "Xǔ", "XǓ", "ㄒㄩˇ", "14", "XU3,14;"}},
+    // The highest stroke count (U+7C72), the lowest (U+7E9F), and rows around places where the
+    // count does not rise with the code point.
+    {0x7C72, {"yù", "Yù", "YÙ", "ㄩˋ", "32", "YU4,32;"}},
+    {0x7C73, {"mǐ", "Mǐ", "MǏ", "ㄇㄧˇ", "6", "MI3,06;"}},
+    {0x7E9F, {"sī", "Sī", "SĪ", "ㄙ", "3", "SI1,03;"}},
+    {0x7E9E, {"liàn", "Liàn", "LIÀN", "ㄌㄧㄢˋ", "29", "LIAN4,29;"}},
+    {0x7AF9, {"zhú", "Zhú", "ZHÚ", "ㄓㄨˊ", "6", "ZHU2,06;"}},
+    {0x7CF8, {"mì", "Mì", "MÌ", "ㄇㄧˋ", "6", "MI4,06;"}},
+    {0x7E6B, {"xì", "Xì", "XÌ", "ㄒㄧˋ", "19", "XI4,19;"}},
+    {0x7E72, {"xiè", "Xiè", "XIÈ", "ㄒㄧㄝˋ", "19", "XIE4,19;"}},
+    {0x79C1, {"sī", "Sī", "SĪ", "ㄙ", "7", "SI1,07;"}},
+    {0x7B65, {"jǔ", "Jǔ", "JǓ", "ㄐㄩˇ", "12", "JU3,12;"}},
+    {0x7B72, {"shāo", "Shāo", "SHĀO", "ㄕㄠ", "13", "SHAO1,13;"}},
+    {0x7B73, {"tíng", "Tíng", "TÍNG", "ㄊㄧㄥˊ", "12", "TING2,12;"}},
+    {0x7CF7, {"làn", "Làn", "LÀN", "ㄌㄢˋ", "26", "LAN4,26;"}},
+    {0x7D81, {"bǎng", "Bǎng", "BǍNG", "ㄅㄤˇ", "12", "BANG3,12;"}},
+    {0x7DA4, {"shào", "Shào", "SHÀO", "ㄕㄠˋ", "13", "SHAO4,13;"}},
+    {0x7DE2, {"miáo", "Miáo", "MIÁO", "ㄇㄧㄠˊ", "14", "MIAO2,14;"}},
+    {0x7DFB, {"zhì", "Zhì", "ZHÌ", "ㄓˋ", "16", "ZHI4,16;"}},
+};
+
+TEST(Block79C0, OtherRowsCheckedWhole)
 {
-    // Equal rows keep places of their own.
-    EXPECT_EQ(Row(0x79CB), (RowCells{"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}));
-    EXPECT_EQ(Row(0x79CC), (RowCells{"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}));
-    EXPECT_EQ(Row(0x7CE3), (RowCells{"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}));
-    EXPECT_EQ(Row(0x7CE4), (RowCells{"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}));
-    // ü rows and the only nü.
-    EXPECT_EQ(Row(0x79C1), (RowCells{"sī", "Sī", "SĪ", "ㄙ", "7", "SI1,07;"}));
-    EXPECT_EQ(Row(0x7A06), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "11", "LV3,11;"}));
-    EXPECT_EQ(Row(0x7A24), (RowCells{"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"}));
-    EXPECT_EQ(Row(0x7A6D), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "20", "LV3,20;"}));
-    EXPECT_EQ(Row(0x7BBB), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "15", "LV4,15;"}));
-    EXPECT_EQ(Row(0x7C79), (RowCells{"nǚ", "Nǚ", "NǙ", "ㄋㄩˇ", "9", "NV3,09;"}));
-    EXPECT_EQ(Row(0x7D7D), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}));
-    EXPECT_EQ(Row(0x7DA0), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "14", "LV4,14;"}));
-    EXPECT_EQ(Row(0x7DD1), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "14", "LV4,14;"}));
-    EXPECT_EQ(Row(0x7EFF), (RowCells{"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "11", "LV4,11;"}));
-    EXPECT_EQ(Row(0x7F15), (RowCells{"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}));
-    EXPECT_EQ(Row(0x7A30).key, "XU3,14;");
-    EXPECT_EQ(Row(0x7A30).zhuyin, "ㄒㄩˇ");
-    // Stroke counts at the ends of the block's range, and where they do not rise.
-    EXPECT_EQ(Row(0x7C72).strokes, "32");
-    EXPECT_EQ(Row(0x7C72).key, "YU4,32;");
-    EXPECT_EQ(Row(0x7C73).key, "MI3,06;");
-    EXPECT_EQ(Row(0x7E9F).key, "SI1,03;");
-    EXPECT_EQ(Row(0x7E9E).key, "LIAN4,29;");
-    EXPECT_EQ(Row(0x7AF9).key, "ZHU2,06;");
-    EXPECT_EQ(Row(0x7CF8).key, "MI4,06;");
-    EXPECT_EQ(Row(0x7E6B).key, "XI4,19;");
-    EXPECT_EQ(Row(0x7E72).zhuyin, "ㄒㄧㄝˋ");
-    const std::pair<std::uint32_t, const char*> strokes[] = {
-        {0x7B65, "12"}, {0x7B72, "13"}, {0x7B73, "12"}, {0x7B74, "13"}, {0x7CF7, "26"},
-        {0x7CF8, "6"},  {0x7D81, "12"}, {0x7DA4, "13"}, {0x7DE2, "14"}, {0x7DFB, "16"},
-    };
-    for (const auto& [codePoint, count] : strokes)
-        EXPECT_EQ(Row(codePoint).strokes, count) << std::hex << codePoint;
+    ExpectRows(kOtherRows);
 }
 
 }  // namespace

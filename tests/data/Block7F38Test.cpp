@@ -65,9 +65,8 @@ TEST(Block7F38, CharactersOfTheCells)
     }
 }
 
-// U+7FB3 holds the Zhuyin the rule gives for its Pinyin, where the block's rows held the Latin
-// "fán".
-TEST(Block7F38, MendedZhuyin)
+// U+7FB3 answers the Zhuyin that the rules spell for its Pinyin "fán": Bopomofo, not Latin letters.
+TEST(Block7F38, ZhuyinOfU7FB3IsTheRulesSpelling)
 {
     EXPECT_EQ(Row(0x7FB3), (RowCells{"fán", "Fán", "FÁN", "ㄈㄢˊ", "18", "FAN2,18;"}));
     EXPECT_EQ(CellAt(76341), "ㄈㄢˊ");
@@ -148,8 +147,8 @@ TEST(Block7F38, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines);
 }
 
-// The placeholder row, every row whose Zhuyin departs and the other rows the block names, all six
-// cells.
+// The placeholder row, every row whose Zhuyin departs and the other rows these checks single out,
+// all six cells.
 const RowCase kRows[] = {
     {0x7F99, {"měi", "Měi", "MĚI", "ㄍㄠ", "10", "MEI3,10;"}},
     {0x7F9B, {"yì", "Yì", "YÌ", "ㄒㄧ", "11", "YI4,11;"}},
@@ -194,7 +193,7 @@ const RowCase kRows[] = {
     {0x843D, {"là", "Là", "LÀ", "ㄌㄨㄛˋ", "12", "LA4,12;"}},
     {0x845B, {"gé", "Gé", "GÉ", "ㄍㄜˇ", "12", "GE2,12;"}},
     {0x8499, {"mēng", "Mēng", "MĒNG", "ㄇㄥˊ", "13", "MENG1,13;"}},
-    // Other rows the block singles out: marked first letters, one-letter Pinyin and Zhuyin, stroke
+    // Other rows these checks single out: marked first letters, one-letter Pinyin and Zhuyin, stroke
     // counts below 10 and the two digits of the key, ü, readings shared by several rows.
     {0x7F51, {"wǎng", "Wǎng", "WǍNG", "ㄨㄤˇ", "6", "WANG3,06;"}},
     {0x7F52, {"wǎng", "Wǎng", "WǍNG", "ㄨㄤˇ", "5", "WANG3,05;"}},
@@ -257,7 +256,7 @@ TEST(Block7F38, RowsOfTheBlock)
     ExpectRows(kRows);
 }
 
-// Rows of different code points that the block names as equal in all six cells.
+// Groups of rows of different code points that answer the same six cells.
 const std::vector<Cells> kEqualRows = {
     {0x7F39, 0x7F3B}, {0x7F3A, 0x7F3C}, {0x7F54, 0x7F56}, {0x7F5F, 0x7F96},
     {0x7FA3, 0x7FA4}, {0x7FC4, 0x7FC5}, {0x7FCA, 0x7FCC}, {0x7FD5, 0x7FD6}, {0x7FF3, 0x7FFC},
@@ -275,7 +274,7 @@ const std::vector<Cells> kEqualRows = {
     {0x8452, 0x8453}, {0x8466, 0x848D}, {0x8468, 0x8473}, {0x849A, 0x849E},
 };
 
-TEST(Block7F38, EqualRowsKeepPlacesOfTheirOwn)
+TEST(Block7F38, RowsOfEachGroupAnswerTheSameSixCells)
 {
     for (const Cells& group : kEqualRows) {
         const RowCells& first = Row(group[0]);
@@ -286,7 +285,7 @@ TEST(Block7F38, EqualRowsKeepPlacesOfTheirOwn)
     }
 }
 
-// Cells the block names by their table position.
+// Cells checked by their table position.
 const PositionCase kPositions[] = {
     {75605, "GANG1,09;"},  // U+7F38
     {76194, "yì"},  // U+7F9B
@@ -371,7 +370,7 @@ const PositionCase kPositions[] = {
     {83994, "kuǎi"},  // U+84AF
 };
 
-TEST(Block7F38, CellsAtNamedPositions)
+TEST(Block7F38, CellsAtTheirTablePositions)
 {
     ExpectPositions(kPositions);
 }

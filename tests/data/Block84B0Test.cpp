@@ -114,7 +114,7 @@ TEST(Block84B0, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// Rows the block singles out: the neutral-tone row, rows with ü, one-digit stroke counts, and
+// Rows checked whole: the neutral-tone row, rows with ü, one-digit stroke counts, and
 // U+874A, whose Zhuyin is the one the rule gives for "dìng".
 const RowCase kRows[] = {
     {0x8514, {"bo", "Bo", "BO", "·ㄅㄛ", "14", "BO5,14;"}},

@@ -33,7 +33,7 @@ TEST(Block8A28, FiguresOfTheWholeBlock)
 }
 
 // The figures of each routine: its first and last row, its rows with a Zhuyin of their own and
-// its Zhuyin cells holding ㄩ (no Pinyin of the block holds ü).
+// its Zhuyin cells holding ㄩ (no Pinyin from U+8A28 to U+8F9F holds ü).
 const RoutineFigures kRoutines[] = {
     {.first = 0x8A28, .firstRow = RowCells{"zhǐ", "Zhǐ", "ZHǏ", "ㄓˇ", "11", "ZHI3,11;"},
      .lastRow = RowCells{"jì", "Jì", "JÌ", "ㄐㄧˋ", "14", "JI4,14;"},
@@ -183,7 +183,7 @@ TEST(Block8A28, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
-// Rows the block singles out: Pinyin that begin with a vowel, one-letter Pinyin, the extreme and
+// Rows checked whole: Pinyin that begin with a vowel, one-letter Pinyin, the extreme and
 // one-digit stroke counts, rows that share all cells but one, rows unique in the table.
 const RowCase kRows[] = {
     {0x8A80, {"èr", "Èr", "ÈR", "ㄦˋ", "13", "ER4,13;"}},

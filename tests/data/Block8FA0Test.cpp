@@ -148,27 +148,33 @@ TEST(Block8FA0, ZhuyinDepartures)
     ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
 }
 
+// Rows that share a key: equal in all six cells, or told apart by their Zhuyin alone (U+9413 and
+// U+941C); U+943A dāng answers the Zhuyin of chēng.
+const RowCase kSharedKeys[] = {
+    {0x9109, {"xiāng", "Xiāng", "XIĀNG", "ㄒㄧㄤ", "11", "XIANG1,11;"}},
+    {0x910A, {"xiāng", "Xiāng", "XIĀNG", "ㄒㄧㄤ", "11", "XIANG1,11;"}},
+    {0x9121, {"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠ", "13", "QIAO1,13;"}},
+    {0x9125, {"qiāo", "Qiāo", "QIĀO", "ㄑㄧㄠ", "13", "QIAO1,13;"}},
+    {0x938D, {"suǒ", "Suǒ", "SUǑ", "ㄙㄨㄛˇ", "18", "SUO3,18;"}},
+    {0x9396, {"suǒ", "Suǒ", "SUǑ", "ㄙㄨㄛˇ", "18", "SUO3,18;"}},
+    {0x93BB, {"suǒ", "Suǒ", "SUǑ", "ㄙㄨㄛˇ", "18", "SUO3,18;"}},
+    {0x9413, {"duī", "Duī", "DUĪ", "ㄉㄨㄣ", "20", "DUI1,20;"}},
+    {0x941C, {"duī", "Duī", "DUĪ", "ㄉㄨㄟ", "20", "DUI1,20;"}},
+    {0x93FF, {"chēng", "Chēng", "CHĒNG", "ㄔㄥ", "20", "CHENG1,20;"}},
+    {0x9423, {"chēng", "Chēng", "CHĒNG", "ㄔㄥ", "20", "CHENG1,20;"}},
+    {0x943A, {"dāng", "Dāng", "DĀNG", "ㄔㄥ", "21", "DANG1,21;"}},
+};
+
 TEST(Block8FA0, RowsThatShareAKey)
 {
     EXPECT_EQ(Compute(0x8FA2, 0x8FA3).identicalRows, (std::vector<Cells>{{0x8FA2, 0x8FA3}}));
-    EXPECT_EQ(Row(0x9109), Row(0x910A));
-    EXPECT_EQ(Row(0x9121), Row(0x9125));
-    EXPECT_EQ(Row(0x9121).key, "QIAO1,13;");
     EXPECT_EQ(Compute(0x9130, 0x91F7).identicalRows,
               (std::vector<Cells>{{0x9167, 0x916C}, {0x91B3, 0x91B7}, {0x91BE, 0x91BF},
                                   {0x91D1, 0x91D2}, {0x91DC, 0x91E1}, {0x91EA, 0x91EB}}));
-    for (const std::uint32_t c : {0x938Du, 0x9396u, 0x93BBu}) EXPECT_EQ(Row(c).key, "SUO3,18;");
-    EXPECT_EQ(Row(0x9413).key, "DUI1,20;");
-    EXPECT_EQ(Row(0x941C).key, "DUI1,20;");
-    EXPECT_EQ(Row(0x9413).zhuyin, "ㄉㄨㄣ");
-    EXPECT_EQ(Row(0x941C).zhuyin, "ㄉㄨㄟ");
-    EXPECT_EQ(Row(0x93FF).key, "CHENG1,20;");
-    EXPECT_EQ(Row(0x9423).key, "CHENG1,20;");
-    EXPECT_EQ(Row(0x943A).zhuyin, Row(0x93FF).zhuyin);
-    EXPECT_EQ(Row(0x943A).zhuyin, Row(0x9423).zhuyin);
+    ExpectRows(kSharedKeys);
 }
 
-// Rows the block singles out: the neutral-tone row, the extreme stroke counts, rows with ü,
+// Rows checked whole: the neutral-tone row, the extreme stroke counts, rows with ü,
 // one-letter syllables, syllables that begin with their marked vowel or with y or w, and U+943C,
 // whose Zhuyin is the one the rule gives for "fén".
 const RowCase kRows[] = {

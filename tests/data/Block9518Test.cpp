@@ -53,7 +53,7 @@ TEST(Block9518, FillsItsPositionsOfTheTable)
 }
 
 // The figures of each routine: its first and last row, its tones, its rows with a Zhuyin of their
-// own, with ü and with the dot, its stroke counts, and where the block counts them, its steps
+// own, with ü and with the dot, its stroke counts, and where they are pinned, its steps
 // back in stroke count along the code points and its distinct Pinyin and Zhuyin.
 const RoutineFigures kRoutines[] = {
     {.first = 0x9518, .firstRow = RowCells{"nuò", "Nuò", "NUÒ", "ㄋㄨㄛˋ", "13", "NUO4,13;"},
@@ -123,7 +123,8 @@ TEST(Block9518, FiguresOfEachRoutine)
 }
 
 // The rows whose Zhuyin spells another reading than their Pinyin, the row without a tone mark,
-// the two cells filled with the rule's Zhuyin, and the rows the block singles out.
+// U+95E7 and U+987C, whose Zhuyin is the one the rules spell for their Pinyin, and the other rows
+// these checks single out.
 const RowCase kRows[] = {
     {0x952A, {"huò", "Huò", "HUÒ", "ㄏㄨㄛ", "13", "HUO4,13;"}},
     {0x9550, {"gǎo", "Gǎo", "GǍO", "ㄏㄠˋ", "15", "GAO3,15;"}},

@@ -12,16 +12,13 @@ namespace {
 const BlockFigures kBlock = {
     .first = 0x9A90, .last = 0x9FA5,
     .tones = Counts{{1, 406}, {2, 417}, {3, 160}, {4, 317}, {5, 2}},
-    // 1,270 rows hold the regular spelling, the two neutral-tone rows among them, and U+9F16
-    // holds it too in place of the Latin letters of its Pinyin
+    // 1,271 rows hold the Zhuyin the rules spell, the two neutral-tone rows among them
     .ordinary = 1269, .placeholder = 0, .ownZhuyin = 31,
     .neutralRows = Cells{0x9B98, 0x9EB6},
     .otherTone = 20, .otherSyllable = 11, .severalSyllables = 0,
     .leadingDotRows = Cells{0x9B79, 0x9B96, 0x9B98, 0x9BB4, 0x9BCE, 0x9BCF, 0x9C18, 0x9C6A, 0x9C6B,
                             0x9D2B, 0x9D48, 0x9DAB, 0x9E89, 0x9EB6, 0x9EBC, 0x9EBD},
     .umlautRows = Cells{},
-    // 499 distinct Zhuyin values in the rows of the block, one of them the Latin "fén" of
-    // U+9F16; its Zhuyin "ㄈㄣˊ" is already that of other rows, so one value fewer
     .distinctPinyin = 490, .syllables = 284, .distinctZhuyin = 498, .distinctKeys = 1135,
     .singleDigitStrokes = 22,
     .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
@@ -58,8 +55,8 @@ TEST(Block9A90, FillsTheLastPositionsOfTheTable)
 }
 
 // The figures of each routine: its first and last row, its neutral-tone rows and its rows with a
-// Zhuyin of their own; then the stroke counts of the stretches where the block gives their range:
-// lowest, highest, where they stand, and the rows below ten.
+// Zhuyin of their own; then the stroke counts of stretches of routines: lowest, highest, where
+// they stand, and the rows below ten.
 const RoutineFigures kRoutines[] = {
     {.first = 0x9A90, .firstRow = RowCells{"qí", "Qí", "QÍ", "ㄑㄧˊ", "11", "QI2,11;"},
      .lastRow = RowCells{"máo", "Máo", "MÁO", "ㄇㄠˊ", "15", "MAO2,15;"}, .neutralTone = 0,
@@ -131,7 +128,8 @@ TEST(Block9A90, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines);
 }
 
-// The rows the block singles out: without a tone mark, the mended cell, the extremes.
+// Rows checked whole: those without a tone mark, U+9F16 fén with the Zhuyin that the rules spell
+// for it, the extremes.
 const RowCase kRows[] = {
     {0x9B98, {"chou", "Chou", "CHOU", "·ㄔㄡ", "16", "CHOU5,16;"}},
     {0x9EB6, {"chi", "Chi", "CHI", "·ㄔ", "21", "CHI5,21;"}},

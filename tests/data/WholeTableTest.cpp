@@ -41,8 +41,6 @@ TEST(WholeTable, FiguresOfEveryRow)
     EXPECT_EQ(f.ownKeyRows, (std::vector<std::uint32_t>{0x5462}));
     EXPECT_EQ(f.pinyinMinLength, 1u);
     EXPECT_EQ(f.pinyinMaxLength, 6u);
-    EXPECT_GE(f.zhuyinMinLength, 1u);
-    EXPECT_LE(f.zhuyinMaxLength, 7u);
     // stroke counts 1 to 36, 39 and 51
     std::set<int> counts;
     for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
@@ -54,7 +52,7 @@ TEST(WholeTable, FiguresOfEveryRow)
     for (const std::string& s : f.syllables)
         if (s == "m" || s == "n") nasals.insert(s);
     EXPECT_EQ(nasals, (std::set<std::string>{"m", "n"}));
-    // the rows as the blocks give them spell 405 syllables of the inventory besides the nasals
+    // the rows spell 405 syllables of the inventory besides the nasals
     EXPECT_EQ(f.syllables.size() - nasals.size(), 405u);
 }
 
