@@ -7,6 +7,7 @@
 
 #include "Canon.h"
 #include "DataFile.h"
+#include "Rules.h"
 #include "Utf8.h"
 
 namespace {
@@ -124,6 +125,44 @@ TEST(DataFile, RefusesFilesNamedForNoRoutine)
         const std::string error = Error(c.path, kGood);
         EXPECT_NE(error.find(c.path + ":0: " + c.error), std::string::npos) << error;
     }
+}
+
+// No byte in `message` moves a terminal: no C0 or C1 control character, no DEL, no byte outside
+// well-formed UTF-8.
+bool PrintsAsOneCleanLine(const std::string& message)
+{
+    const auto decoded = DecodeUtf8(message);
+    if (!decoded) return false;
+    for (const char32_t c : *decoded)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+    return true;
+}
+
+TEST(DataFile, MessagesShowControlBytesEscaped)
+{
+    const std::string path = "table/\x1B]0;x\a/9A90-9FA5/9FA4.tsv";
+    const struct {
+        std::string path, text, error;
+    } cases[] = {
+        {kPath, "U+9FA4\t龤\tx\x1B[31m\t29\n", ":1: Pinyin \"x\\x1B[31m\" holds a character"},
+        {kPath, "U+\x1B[2J\t龤\txié\t29\n", ":1: code point \"U+\\x1B[2J\" is not written"},
+        {kPath, "U+9FA4\t龤\txié\t2\x7F\n", ":1: stroke count \"2\\x7F\""},
+        {kPath, "U+9FA4\t龤\txié\t29\tㄅ\xC2\x9B\n", ":1: Zhuyin \"ㄅ\\xC2\\x9B\" holds a character"},
+        {kPath, "U+9FA4\t龤\txié\t29\t\t\xFFX\n", ":1: ReadingKey \"\\xFFX\" is not of the form"},
+        {kPath, "U+9FA4\t龤\tx\x1B" + std::string(5000, 'i') + "\t29\n",
+         ":1: Pinyin \"x\\x1Biiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5002 bytes)"},
+        {path, "U+9FA5\t龥\tyù\t26\n", ":1: U+9FA4 missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string error = Error(c.path, c.text);
+        EXPECT_EQ(error.rfind(Printable(c.path) + c.error, 0), 0u) << error;
+        EXPECT_TRUE(PrintsAsOneCleanLine(error)) << error;
+    }
+    EXPECT_EQ(Printable(path), "table/\\x1B]0;x\\x07/9A90-9FA5/9FA4.tsv");
+    std::string pinyinError;  // the rules' messages quote fields too, outside any DataError
+    EXPECT_FALSE(ParsePinyin(U"x\x1B[31m", pinyinError));
+    EXPECT_EQ(pinyinError, "Pinyin \"x\\x1B[31m\" holds a character that is no Pinyin letter");
 }
 
 // The first code points of every routine from `from` up to but not including `to`.

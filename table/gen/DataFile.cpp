@@ -10,7 +10,14 @@
 namespace tablegen {
 DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what)
 {
-    return DataError{path + ":" + std::to_string(line) + ": " + what, line, what};
+    const std::string printable = Printable(what);
+    return DataError{Printable(path) + ":" + std::to_string(line) + ": " + printable, line, printable};
+}
+
+DataError ToolError(const std::string& what)
+{
+    const std::string printable = Printable(what);
+    return DataError{"tablegen: " + printable, 0, printable};
 }
 
 std::string Hex4(std::uint32_t value)
@@ -242,11 +249,8 @@ bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint)
 
 void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
 {
-    const auto tableError = [](const std::string& what) {
-        return DataError{"tablegen: " + what, 0, what};
-    };
     if (firsts.empty())
-        throw tableError("no data files; the table needs the routines of U+" + Hex4(kTableFirst) +
+        throw ToolError("no data files; the table needs the routines of U+" + Hex4(kTableFirst) +
                          " to U+" + Hex4(kTableLast));
     const auto missing = [](std::uint32_t from, std::uint32_t to) {  // routines from..to
         const std::uint32_t lastRow = to + RoutineRows(to) - 1;
@@ -266,7 +270,7 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
     if (expected <= kTableLast) {
         const std::uint32_t lastFirst =
             kTableFirst + (kTableLast - kTableFirst) / kRowsPerRoutine * kRowsPerRoutine;
-        throw tableError("the table ends at U+" + Hex4(expected - 1) + "; " +
+        throw ToolError("the table ends at U+" + Hex4(expected - 1) + "; " +
                          missing(expected, lastFirst) + "; it must reach U+" + Hex4(kTableLast));
     }
 }

@@ -24,13 +24,15 @@ struct RoutineData {
     std::vector<Row> rows;
 };
 
-// Thrown with "file:line: what is wrong".
+// Thrown with "file:line: what is wrong", or "tablegen: what is wrong" for a fault of no one
+// file (an argument, the table as a whole). Its text is Printable: one line, no control bytes.
 struct DataError {
     std::string message;
     std::size_t line = 0;  // the line named in the message, 0 for the file as a whole
     std::string what;      // the message without file and line
 };
 DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what);
+DataError ToolError(const std::string& what);
 
 constexpr std::uint32_t kTableFirst = table_shape::kFirstCodePoint;
 constexpr std::uint32_t kTableLast = table_shape::kLastCodePoint;

@@ -153,7 +153,7 @@ int main(int argc, char** argv)
         std::cerr << error.message << '\n';
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "tablegen: " << error.what() << '\n';
+        std::cerr << "tablegen: " << tablegen::Printable(error.what()) << '\n';
         return 1;
     }
     std::cerr << "usage: tablegen generate OUTDIR FILE... | tablegen canon FULL BLOCKDIR\n";
