@@ -1,7 +1,6 @@
 #include "Canon.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -51,10 +50,13 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
                        " to U+" + Hex4(kTableLast));
         const auto pinyin = DecodeUtf8(fields[2]);
         if (!pinyin) throw fail("Pinyin is not UTF-8");
+        int strokes = 0;
+        if (!ParseStrokeCount(fields[3], strokes))
+            throw fail("stroke count " + Quoted(fields[3]) + " is not a number from 1 to 99");
         const auto zhuyin = DecodeUtf8(fields[4]);
         if (!zhuyin) throw fail("Zhuyin is not UTF-8");
         if (*zhuyin == RuleZhuyin(*pinyin)) fields[4].clear();
-        if (fields[5] == RuleKey(*pinyin, std::atoi(fields[3].c_str()))) fields[5].clear();
+        if (fields[5] == RuleKey(*pinyin, strokes)) fields[5].clear();
 
         std::string out = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3];
         if (!fields[4].empty() || !fields[5].empty()) out += "\t" + fields[4];

@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -137,11 +138,8 @@ private:
         if (!ParsePinyin(*pinyin, error)) Fail(error);
         row.pinyin = *pinyin;
 
-        const std::string& strokes = fields[3];
-        if (strokes.empty() || strokes.size() > 2 || strokes[0] < '1' || strokes[0] > '9' ||
-            (strokes.size() == 2 && (strokes[1] < '0' || strokes[1] > '9')))
-            Fail("stroke count " + Quoted(strokes) + " is not a number from 1 to 99");
-        row.strokes = std::stoi(strokes);
+        if (!ParseStrokeCount(fields[3], row.strokes))
+            Fail("stroke count " + Quoted(fields[3]) + " is not a number from 1 to 99");
 
         row.zhuyin = RuleZhuyin(row.pinyin);
         if (fields.size() >= 5 && !fields[4].empty()) ReadZhuyin(row, fields[4]);
@@ -216,6 +214,17 @@ RoutineData ReadDataFile(const std::string& path)
     std::string contents;
     if (!ReadWholeFile(path, contents)) throw ErrorAt(path, 0, "cannot be read");
     return ParseDataFile(path, contents);
+}
+
+bool ParseStrokeCount(const std::string& field, int& strokes)
+{
+    if (field.empty() || field[0] < '1' || field[0] > '9') return false;  // no sign, no leading zero
+    int value = 0;
+    const char* const end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (error != std::errc() || stop != end || value > 99) return false;
+    strokes = value;
+    return true;
 }
 
 std::vector<std::string> SplitTabs(const std::string& line)

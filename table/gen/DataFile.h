@@ -63,6 +63,9 @@ std::string InvisibleFault(const std::string& text, std::size_t start, std::size
 // The whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 
+// A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
+bool ParseStrokeCount(const std::string& field, int& strokes);
+
 // "U+XXXX" with four upper-case hexadecimal digits, as the first field of a row.
 bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint);
 
