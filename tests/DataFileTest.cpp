@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <unistd.h>
 
@@ -314,46 +315,93 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     }
 }
 
-TEST(Canon, WritesEveryRoutineFileOrNone)
-{
-    namespace fs = std::filesystem;
-    const fs::path block = fs::path(testing::TempDir()) /
-                           ("canon-all-or-none-" + std::to_string(::getpid())) / "9A90-9FA5";
-    fs::remove_all(block.parent_path());
-    fs::create_directories(block.parent_path());
-    fs::copy(kBlock, block);
-    const auto contents = [&](const std::string& name) {
+namespace fs = std::filesystem;
+
+// A copy of the block's folder in a folder of this process's own, removed at the end.
+class BlockCopy {
+public:
+    BlockCopy()
+    {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(kBlock, block);
+    }
+    ~BlockCopy() { fs::remove_all(root); }
+
+    std::string Contents(const std::string& name) const
+    {
         std::string text;
         ReadWholeFile((block / name).string(), text);
         return text;
-    };
-    const std::string before = contents("9A90.tsv");
+    }
+    // Every entry of the folder: its name and contents ("folder" for a folder).
+    std::map<std::string, std::string> Entries() const
+    {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : fs::directory_iterator(block)) {
+            const std::string name = entry.path().filename().string();
+            entries[name] = entry.is_directory() ? "folder" : Contents(name);
+        }
+        return entries;
+    }
+    // FULL, beside the block's folder, holding `text`.
+    std::string Full(const std::string& text) const
+    {
+        std::ofstream(root / "FULL", std::ios::binary) << text;
+        return (root / "FULL").string();
+    }
 
-    // A Zhuyin of its own for U+9A94, in the first routine; a seventh field in the second.
+    const fs::path root = fs::path(testing::TempDir()) / ("canon-" + std::to_string(::getpid()));
+    const fs::path block = root / "9A90-9FA5";
+};
+
+// The whole rows of the block with a Zhuyin of its own for U+9A94, in the first routine.
+std::string FullWithZhuyinOf9A94()
+{
     std::vector<std::string> lines = FullLines();
     std::vector<std::string> fields = SplitTabs(lines[4]);
     lines[4] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅㄅ\t" + fields[5];
-    const std::string goodFull = Joined(lines);
+    return Joined(lines);
+}
+
+TEST(Canon, WritesEveryRoutineFileOrNone)
+{
+    const BlockCopy copy;
+    const std::string before = copy.Contents("9A90.tsv");
+
+    // A seventh field in the second routine.
+    const std::string goodFull = FullWithZhuyinOf9A94();
+    std::vector<std::string> lines = FullLines();
     lines[150] += "\tmore";
-    const fs::path full = block.parent_path() / "FULL";
-    const auto writeFull = [&](const std::string& text) {
-        std::ofstream(full, std::ios::binary) << text;
-    };
 
-    writeFull(Joined(lines));
-    EXPECT_THROW(Canonicalize(full.string(), block.string()), DataError);
-    EXPECT_EQ(contents("9A90.tsv"), before) << "the first routine's file is left as it was";
+    EXPECT_THROW(Canonicalize(copy.Full(Joined(lines)), copy.block.string()), DataError);
+    EXPECT_EQ(copy.Contents("9A90.tsv"), before) << "the first routine's file is left as it was";
 
-    writeFull(goodFull);
-    Canonicalize(full.string(), block.string());
-    EXPECT_NE(contents("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
+    Canonicalize(copy.Full(goodFull), copy.block.string());
+    EXPECT_NE(copy.Contents("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(block)) {
+    for (const auto& entry : fs::directory_iterator(copy.block)) {
         EXPECT_EQ(entry.path().extension(), ".tsv") << entry.path() << " left behind";
         ++files;
     }
     EXPECT_EQ(files, 14u);
-    fs::remove_all(block.parent_path());
+}
+
+TEST(Canon, PutsBackWhatItReplacedWhenAFileCannotBeReplaced)
+{
+    const BlockCopy copy;
+    // The last routine's file is a folder that holds a file: no file can be renamed over it.
+    fs::remove(copy.block / "9FA4.tsv");
+    fs::create_directories(copy.block / "9FA4.tsv");
+    std::ofstream(copy.block / "9FA4.tsv" / "kept") << "kept\n";
+    const auto before = copy.Entries();
+
+    const std::string error =
+        ErrorOf([&] { Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string()); });
+    EXPECT_EQ(error, (copy.block / "9FA4.tsv").string() +
+                         ":0: cannot be replaced (Is a directory); no file was changed");
+    EXPECT_EQ(copy.Entries(), before) << "9A90.tsv, replaced first, is put back; nothing left behind";
+    EXPECT_TRUE(fs::exists(copy.block / "9FA4.tsv" / "kept"));
 }
 
 TEST(DataFile, RoutinesCoverTheTableInHundreds)

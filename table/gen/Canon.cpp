@@ -1,7 +1,9 @@
 #include "Canon.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "DataFile.h"
@@ -11,6 +13,8 @@
 namespace tablegen {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t kFields = 6;  // code point, character, Pinyin, StrokeCount, Zhuyin, key
 
 // The rows of one routine file, with the input line of each.
@@ -18,6 +22,24 @@ struct RoutineText {
     std::string text;
     std::vector<std::size_t> lines;
 };
+
+std::string Temporary(const std::string& path) { return path + ".tmp"; }
+std::string Backup(const std::string& path) { return path + ".old"; }
+
+// Writes `contents` into a new file at `path`. Empty when it is written and closed; else the
+// system's reason, and no file is left at `path`.
+std::string WriteNewFile(const std::string& path, const std::string& contents)
+{
+    std::FILE* const file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::strerror(errno);
+    int error = 0;
+    if (std::fwrite(contents.data(), 1, contents.size(), file) != contents.size() || std::fflush(file) != 0)
+        error = errno != 0 ? errno : EIO;
+    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+    if (error == 0) return {};
+    std::remove(path.c_str());
+    return std::strerror(error);
+}
 
 }  // namespace
 
@@ -88,36 +110,57 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
 
 void WriteAll(const std::map<std::string, std::string>& files)
 {
-    std::vector<std::string> changed;
+    std::vector<std::string> changed;  // and those that cannot be read
     for (const auto& [path, contents] : files) {
         std::string old;
         if (!ReadWholeFile(path, old) || old != contents) changed.push_back(path);
     }
-    const auto removeTemporaries = [&](std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) std::remove((changed[i] + ".tmp").c_str());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (const std::string reason = WriteNewFile(Temporary(changed[i]), files.at(changed[i]));
+            !reason.empty()) {
+            for (std::size_t k = 0; k < i; ++k) std::remove(Temporary(changed[k]).c_str());
+            throw ErrorAt(changed[i], 0, "cannot be written (" + reason + "); no file was changed");
+        }
+    }
+
+    // Each old file stays under a second name, a hard link, until every new one is in place.
+    std::vector<bool> kept(changed.size(), false);
+    const auto putBack = [&](std::size_t failed) {  // the files before `failed` as they were
+        std::string lost;
+        std::error_code ignored;
+        for (std::size_t k = 0; k < failed; ++k) {
+            std::error_code error;
+            if (kept[k]) fs::rename(Backup(changed[k]), changed[k], error);
+            else fs::remove(changed[k], error);
+            if (error && lost.empty())
+                lost = "; " + changed[k] + " could not be put back" +
+                       (kept[k] ? ", its old contents are in " + Backup(changed[k]) : "");
+        }
+        if (kept[failed]) fs::remove(Backup(changed[failed]), ignored);
+        for (std::size_t k = failed; k < changed.size(); ++k) fs::remove(Temporary(changed[k]), ignored);
+        return lost.empty() ? "; no file was changed" : lost;
     };
     for (std::size_t i = 0; i < changed.size(); ++i) {
-        std::ofstream out(changed[i] + ".tmp", std::ios::binary | std::ios::trunc);
-        out << files.at(changed[i]);
-        out.close();
-        if (!out) {
-            removeTemporaries(i + 1);
-            throw ErrorAt(changed[i] + ".tmp", 0, "cannot be written; no file was changed");
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(changed[i], error).type();
+        error.clear();
+        if (type != fs::file_type::not_found && type != fs::file_type::directory) {
+            fs::remove(Backup(changed[i]), error);  // left by a run that was stopped
+            if (!error) fs::create_hard_link(changed[i], Backup(changed[i]), error);
+            kept[i] = !error;
         }
+        if (!error) fs::rename(Temporary(changed[i]), changed[i], error);
+        if (error)
+            throw ErrorAt(changed[i], 0, "cannot be replaced (" + error.message() + ")" + putBack(i));
     }
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        if (std::rename((changed[i] + ".tmp").c_str(), changed[i].c_str()) != 0) {
-            removeTemporaries(changed.size());
-            throw ErrorAt(changed[i], 0, "cannot be replaced");
-        }
-    }
+    std::error_code ignored;
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        if (kept[i]) fs::remove(Backup(changed[i]), ignored);
 }
 
 void Canonicalize(const std::string& fullPath, const std::string& blockDir)
 {
-    std::string text;
-    if (!ReadWholeFile(fullPath, text)) throw ErrorAt(fullPath, 0, "cannot be read");
-    WriteAll(CanonFiles(fullPath, text, blockDir));
+    WriteAll(CanonFiles(fullPath, ReadInputFile(fullPath), blockDir));
 }
 
 }  // namespace tablegen

@@ -13,11 +13,14 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
                                               const std::string& blockDir);
 
 // Reads the file at `fullPath` and writes the routine files of its rows into `blockDir`: all of
-// them, or, when any row is refused, none.
+// them, or, when any row, read or write fails, none.
 void Canonicalize(const std::string& fullPath, const std::string& blockDir);
 
-// Writes every file or none: each to a temporary file beside it, and only when all are written
-// are they renamed into place. Files whose contents are unchanged are left alone.
+// Writes every file or none: each to a temporary file beside it (path.tmp); only when all are
+// written and closed are they renamed into place, and each old file is kept (path.old) until
+// every new one is in place, so that when one cannot be replaced those already replaced are put
+// back. Files whose contents are unchanged are left alone. Throws DataError naming the file that
+// failed, in one line.
 void WriteAll(const std::map<std::string, std::string>& files);
 
 }  // namespace tablegen

@@ -1,9 +1,9 @@
 #include "DataFile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "Rules.h"
 #include "Utf8.h"
@@ -199,21 +199,36 @@ RoutineData ParseDataFile(const std::string& path, const std::string& text)
     return Reader(path, text).Read();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents)
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    contents = whole.str();
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    int error = file ? 0 : errno;
+    std::string text;
+    if (file) {
+        char buffer[1 << 16];
+        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+        if (std::ferror(file)) error = errno != 0 ? errno : EIO;  // a folder, or a read failed part-way
+        std::fclose(file);
+    }
+    if (error != 0) {
+        if (reason) *reason = std::strerror(error);
+        return false;
+    }
+    contents = std::move(text);
     return true;
+}
+
+std::string ReadInputFile(const std::string& path)
+{
+    std::string contents;
+    std::string reason;
+    if (!ReadWholeFile(path, contents, &reason)) throw ErrorAt(path, 0, "cannot be read (" + reason + ")");
+    return contents;
 }
 
 RoutineData ReadDataFile(const std::string& path)
 {
-    std::string contents;
-    if (!ReadWholeFile(path, contents)) throw ErrorAt(path, 0, "cannot be read");
-    return ParseDataFile(path, contents);
+    return ParseDataFile(path, ReadInputFile(path));
 }
 
 bool ParseStrokeCount(const std::string& field, int& strokes)

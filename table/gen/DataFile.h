@@ -60,8 +60,12 @@ std::vector<std::string> SplitTabs(const std::string& line);
 // Empty when neither.
 std::string InvisibleFault(const std::string& text, std::size_t start, std::size_t end);
 
-// The whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& contents);
+// The whole file; false when it cannot be read (it is missing or a folder, or a read fails
+// part-way), with the system's reason in `reason` where one is given.
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason = nullptr);
+
+// The whole file; throws DataError "path:0: cannot be read (reason)" when it cannot be read.
+std::string ReadInputFile(const std::string& path);
 
 // A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
 bool ParseStrokeCount(const std::string& field, int& strokes);
