@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -282,6 +283,10 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     };
     std::vector<std::string> without151 = lines;
     without151.erase(without151.begin() + 150);
+    std::vector<std::string> firstRoutineAfterSecond = lines;
+    std::rotate(firstRoutineAfterSecond.begin(), firstRoutineAfterSecond.begin() + 100,
+                firstRoutineAfterSecond.begin() + 200);
+    const std::vector<std::string> first100(lines.begin(), lines.begin() + 100);
     std::vector<std::string> field = SplitTabs(lines[150]);
     const auto withField = [&](std::size_t at, const std::string& value) {
         std::vector<std::string> fields = field;
@@ -302,8 +307,11 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {withField(2, "x\xC3"), "FULL:151: Pinyin is not UTF-8"},
         {with151(lines[150] + "\r"), "FULL:151: carriage return"},
         {Joined(without151), "FULL:151: U+9B26 missing"},
-        {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: the routine of U+4E00 lies outside the block"},
+        {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: U+4E00 lies outside the block 9A90-9FA5"},
         {withField(3, "99999999999999999999"), "FULL:151: stroke count \"99999999999999999999\" is not"},
+        {Joined(firstRoutineAfterSecond), "FULL:1: U+9A90 missing"},
+        {Joined(lines) + lines[0] + "\n", "FULL:1303: U+9A90 repeated or out of order; expected U+9FA6"},
+        {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
         {"", "FULL:0: no rows"},
@@ -377,7 +385,7 @@ TEST(Canon, WritesEveryRoutineFileOrNone)
     EXPECT_THROW(Canonicalize(copy.Full(Joined(lines)), copy.block.string()), DataError);
     EXPECT_EQ(copy.Contents("9A90.tsv"), before) << "the first routine's file is left as it was";
 
-    Canonicalize(copy.Full(goodFull), copy.block.string());
+    Canonicalize(copy.Full(goodFull), copy.block.string() + "/");  // the folder as completion gives it
     EXPECT_NE(copy.Contents("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(copy.block)) {
@@ -385,6 +393,45 @@ TEST(Canon, WritesEveryRoutineFileOrNone)
         ++files;
     }
     EXPECT_EQ(files, 14u);
+}
+
+TEST(Canon, RefusesWrongArgumentsAsArgumentsAndChangesNothing)
+{
+    const BlockCopy copy;
+    const std::string full = copy.Full(FullWithZhuyinOf9A94());
+    fs::create_directories(copy.root / "misc");
+    fs::create_directories(copy.root / "4E00-5377");
+    std::ofstream(copy.root / "5378-58EF") << "a file\n";
+    const std::string root = copy.root.string() + "/";
+    const std::string block = copy.block.string();
+    const auto before = copy.Entries();
+    const struct {
+        std::string full, blockDir, error;
+    } cases[] = {
+        {root, block, root + ":0: cannot be read (Is a directory)"},
+        {root + "none", block, root + "none:0: cannot be read (No such file or directory)"},
+        {root + "\x1B[2Jnone", block, root + "\\x1B[2Jnone:0: cannot be read"},
+        {full, root + "misc", "tablegen: BLOCKDIR \"" + root + "misc\" is not named after a block's range, as 4E00-5377"},
+        {full, root + "misc/9A90-9FA5x", "tablegen: BLOCKDIR \"" + root + "misc/9A90-9FA5x\" is not named after"},
+        {full, ".", "tablegen: BLOCKDIR \".\" is not named after"},
+        {full, root + "9A91-9FA5", "tablegen: BLOCKDIR \"" + root + "9A91-9FA5\": U+9A91 to U+9FA5 is not a run of "
+                                   "whole routines of U+4E00 to U+9FA5"},
+        {full, root + "9A90-9FA6", "tablegen: BLOCKDIR \"" + root + "9A90-9FA6\": U+9A90 to U+9FA6 is not a run"},
+        {full, root + "9A90-9AF2", "tablegen: BLOCKDIR \"" + root + "9A90-9AF2\": U+9A90 to U+9AF2 is not a run"},
+        {full, root + "9FA5-9A90", "tablegen: BLOCKDIR \"" + root + "9FA5-9A90\": U+9FA5 to U+9A90 is not a run"},
+        {full, root + "9A90-9FA5\x1B/", "tablegen: BLOCKDIR \"" + root + "9A90-9FA5\\x1B/\" is not named after"},
+        {full, root + "none/9A90-9FA5", "tablegen: BLOCKDIR \"" + root + "none/9A90-9FA5\" does not exist"},
+        {full, root + "5378-58EF/", "tablegen: BLOCKDIR \"" + root + "5378-58EF/\" is not a folder"},
+        {full, root + "4E00-5377", full + ":1: U+9A90 lies outside the block 4E00-5377"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string error = ErrorOf([&] { Canonicalize(c.full, c.blockDir); });
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_TRUE(PrintsAsOneCleanLine(error)) << error;
+        EXPECT_EQ(copy.Entries(), before);
+    }
+    EXPECT_TRUE(fs::is_empty(copy.root / "4E00-5377"));
 }
 
 TEST(Canon, PutsBackWhatItReplacedWhenAFileCannotBeReplaced)

@@ -149,6 +149,8 @@ TEST(Tablegen, CanonThatCannotReadSaysSoInOneLine)
         {{"canon", folder, block}, folder + ":0: cannot be read (Is a directory)\n"},
         {{"canon", folder + "/\x1B[31mFULL\n", block},
          folder + "/\\x1B[31mFULL\\x0A:0: cannot be read (No such file or directory)\n"},
+        {{"canon", folder, folder}, "tablegen: BLOCKDIR \"" + folder + "\" is not named after a block's "
+                                    "range, as 4E00-5377\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errors);

@@ -23,6 +23,41 @@ struct RoutineText {
     std::vector<std::size_t> lines;
 };
 
+// A block folder and the code points it holds.
+struct Block {
+    fs::path folder;  // without a trailing separator
+    std::string name;
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+};
+
+std::string Argument(const std::string& blockDir)
+{
+    return "BLOCKDIR \"" + Printable(blockDir) + "\"";
+}
+
+// The block of the folder `blockDir` ("9A90-9FA5" and "9A90-9FA5/" alike), from its name alone:
+// a range of whole routines of the table. Throws DataError naming the argument.
+Block BlockOf(const std::string& blockDir)
+{
+    Block block;
+    block.folder = fs::path(blockDir).lexically_normal();
+    if (!block.folder.has_filename()) block.folder = block.folder.parent_path();
+    block.name = block.folder.filename().string();
+    if (!ParseBlockName(block.name, block.first, block.last))
+        throw ToolError(Argument(blockDir) + " is not named after a block's range, as 4E00-5377");
+    const auto startsRoutine = [](std::uint32_t codePoint) {
+        return codePoint >= kTableFirst && codePoint <= kTableLast &&
+               (codePoint - kTableFirst) % kRowsPerRoutine == 0;
+    };
+    if (block.first > block.last || !startsRoutine(block.first) ||
+        (block.last != kTableLast && !startsRoutine(block.last + 1)))
+        throw ToolError(Argument(blockDir) + ": U+" + Hex4(block.first) + " to U+" + Hex4(block.last) +
+                        " is not a run of whole routines of U+" + Hex4(kTableFirst) + " to U+" +
+                        Hex4(kTableLast));
+    return block;
+}
+
 std::string Temporary(const std::string& path) { return path + ".tmp"; }
 std::string Backup(const std::string& path) { return path + ".old"; }
 
@@ -46,7 +81,9 @@ std::string WriteNewFile(const std::string& path, const std::string& contents)
 std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
                                               const std::string& blockDir)
 {
+    const Block block = BlockOf(blockDir);
     std::map<std::uint32_t, RoutineText> routines;
+    std::uint32_t expected = block.first;  // the code point of the next row
     std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
@@ -70,6 +107,12 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
         if (codePoint < kTableFirst || codePoint > kTableLast)
             throw fail("U+" + Hex4(codePoint) + " lies outside the table, U+" + Hex4(kTableFirst) +
                        " to U+" + Hex4(kTableLast));
+        if (codePoint < block.first || codePoint > block.last)
+            throw fail("U+" + Hex4(codePoint) + " lies outside the block " + block.name);
+        if (codePoint < expected)
+            throw fail("U+" + Hex4(codePoint) + " repeated or out of order; expected U+" + Hex4(expected));
+        if (codePoint > expected) throw fail("U+" + Hex4(expected) + " missing");
+        ++expected;
         const auto pinyin = DecodeUtf8(fields[2]);
         if (!pinyin) throw fail("Pinyin is not UTF-8");
         int strokes = 0;
@@ -88,10 +131,13 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
         routine.lines.push_back(number);
     }
     if (routines.empty()) throw ErrorAt(fullPath, 0, "no rows");
+    if (expected <= block.last)
+        throw ErrorAt(fullPath, 0, "rows end at U+" + Hex4(expected - 1) + "; the block runs to U+" +
+                                       Hex4(block.last));
 
     std::map<std::string, std::string> files;
     for (const auto& [first, routine] : routines) {
-        const std::string path = blockDir + "/" + Hex4(first) + ".tsv";
+        const std::string path = (block.folder / (Hex4(first) + ".tsv")).string();
         try {
             ParseDataFile(path, routine.text);  // refuse what the build would refuse
         } catch (const DataError& error) {
@@ -160,6 +206,13 @@ void WriteAll(const std::map<std::string, std::string>& files)
 
 void Canonicalize(const std::string& fullPath, const std::string& blockDir)
 {
+    const Block block = BlockOf(blockDir);
+    std::error_code error;
+    const fs::file_status status = fs::status(block.folder, error);
+    if (status.type() == fs::file_type::not_found)
+        throw ToolError(Argument(blockDir) + " does not exist");
+    if (error) throw ToolError(Argument(blockDir) + " cannot be reached (" + error.message() + ")");
+    if (!fs::is_directory(status)) throw ToolError(Argument(blockDir) + " is not a folder");
     WriteAll(CanonFiles(fullPath, ReadInputFile(fullPath), blockDir));
 }
 

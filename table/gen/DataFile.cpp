@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "Rules.h"
 #include "Utf8.h"
@@ -42,19 +43,6 @@ bool ParseHex4(const std::string& text, std::uint32_t& value)
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return true;
-}
-
-std::string BaseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string ParentName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return {};
-    return BaseName(path.substr(0, slash));
 }
 
 class Reader {
@@ -97,17 +85,17 @@ private:
 
     void ReadName()
     {
-        const std::string name = BaseName(path_);
+        const std::filesystem::path path = std::filesystem::path(path_).lexically_normal();
+        const std::string name = path.filename().string();
+        const std::string block = path.parent_path().filename().string();
         std::uint32_t blockFirst = 0;
         std::uint32_t blockLast = 0;
-        const std::string block = ParentName(path_);
         if (name.size() != 8 || name.compare(4, 4, ".tsv") != 0 ||
             !ParseHex4(name.substr(0, 4), first_))
             Fail("a data file is named after its routine's first code point, as 4E00.tsv");
         if (first_ < kTableFirst || first_ > kTableLast || (first_ - kTableFirst) % kRowsPerRoutine)
             Fail("no filler routine starts at U+" + Hex4(first_));
-        if (block.size() != 9 || block[4] != '-' || !ParseHex4(block.substr(0, 4), blockFirst) ||
-            !ParseHex4(block.substr(5), blockLast))
+        if (!ParseBlockName(block, blockFirst, blockLast))
             Fail("a data file lies in a folder named after its block's range, as 4E00-5377");
         if (first_ < blockFirst || first_ + RoutineRows(first_) - 1 > blockLast)
             Fail("the routine of U+" + Hex4(first_) + " lies outside the block " + block);
@@ -229,6 +217,12 @@ std::string ReadInputFile(const std::string& path)
 RoutineData ReadDataFile(const std::string& path)
 {
     return ParseDataFile(path, ReadInputFile(path));
+}
+
+bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t& last)
+{
+    return name.size() == 9 && name[4] == '-' && ParseHex4(name.substr(0, 4), first) &&
+           ParseHex4(name.substr(5), last);
 }
 
 bool ParseStrokeCount(const std::string& field, int& strokes)

@@ -67,6 +67,9 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string* 
 // The whole file; throws DataError "path:0: cannot be read (reason)" when it cannot be read.
 std::string ReadInputFile(const std::string& path);
 
+// A block folder's name, the range of its code points as 4E00-5377.
+bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t& last);
+
 // A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
 bool ParseStrokeCount(const std::string& field, int& strokes);
 
