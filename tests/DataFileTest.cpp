@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <unistd.h>
 
 #include "Canon.h"
 #include "DataFile.h"
+#include "Rules.h"
 #include "Utf8.h"
 
 namespace {
@@ -75,6 +78,12 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {"U+9FA4\t龤\txié\t07\n", ":1: stroke count \"07\""},
         {"U+9FA4\t龤\txié\t100\n", ":1: stroke count \"100\""},
         {"U+9FA4\t龤\txié\t\n", ":1: stroke count \"\""},
+        {"U+9FA4\t龤\txié\t+9\n", ":1: stroke count \"+9\""},
+        {"U+9FA4\t龤\txié\t-9\n", ":1: stroke count \"-9\""},
+        {"U+9FA4\t龤\txié\t 9\n", ":1: stroke count \" 9\""},
+        {"U+9FA4\t龤\txié\t9 \n", ":1: stroke count \"9 \""},
+        {"U+9FA4\t龤\txié\t2x\n", ":1: stroke count \"2x\""},
+        {"U+9FA4\t龤\txié\t99999999999999999999\n", ":1: stroke count \"99999999999999999999\""},
         {"U+9FA4\t龤\txié\t29\txié\n", ":1: Zhuyin \"xié\" holds a character that is no Bopomofo"},
         {"U+9FA4\t龤\txié\t29\t丨ㄝˊ\n", ":1: Zhuyin \"丨ㄝˊ\" holds a character"},
         {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\n", ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives"},
@@ -124,6 +133,44 @@ TEST(DataFile, RefusesFilesNamedForNoRoutine)
         const std::string error = Error(c.path, kGood);
         EXPECT_NE(error.find(c.path + ":0: " + c.error), std::string::npos) << error;
     }
+}
+
+// No byte in `message` moves a terminal: no C0 or C1 control character, no DEL, no byte outside
+// well-formed UTF-8.
+bool PrintsAsOneCleanLine(const std::string& message)
+{
+    const auto decoded = DecodeUtf8(message);
+    if (!decoded) return false;
+    for (const char32_t c : *decoded)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+    return true;
+}
+
+TEST(DataFile, MessagesShowControlBytesEscaped)
+{
+    const std::string path = "table/\x1B]0;x\a/9A90-9FA5/9FA4.tsv";
+    const struct {
+        std::string path, text, error;
+    } cases[] = {
+        {kPath, "U+9FA4\t龤\tx\x1B[31m\t29\n", ":1: Pinyin \"x\\x1B[31m\" holds a character"},
+        {kPath, "U+\x1B[2J\t龤\txié\t29\n", ":1: code point \"U+\\x1B[2J\" is not written"},
+        {kPath, "U+9FA4\t龤\txié\t2\x7F\n", ":1: stroke count \"2\\x7F\""},
+        {kPath, "U+9FA4\t龤\txié\t29\tㄅ\xC2\x9B\n", ":1: Zhuyin \"ㄅ\\xC2\\x9B\" holds a character"},
+        {kPath, "U+9FA4\t龤\txié\t29\t\t\xFFX\n", ":1: ReadingKey \"\\xFFX\" is not of the form"},
+        {kPath, "U+9FA4\t龤\tx\x1B" + std::string(5000, 'i') + "\t29\n",
+         ":1: Pinyin \"x\\x1Biiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5002 bytes)"},
+        {path, "U+9FA5\t龥\tyù\t26\n", ":1: U+9FA4 missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string error = Error(c.path, c.text);
+        EXPECT_EQ(error.rfind(Printable(c.path) + c.error, 0), 0u) << error;
+        EXPECT_TRUE(PrintsAsOneCleanLine(error)) << error;
+    }
+    EXPECT_EQ(Printable(path), "table/\\x1B]0;x\\x07/9A90-9FA5/9FA4.tsv");
+    std::string pinyinError;  // the rules' messages quote fields too, outside any DataError
+    EXPECT_FALSE(ParsePinyin(U"x\x1B[31m", pinyinError));
+    EXPECT_EQ(pinyinError, "Pinyin \"x\\x1B[31m\" holds a character that is no Pinyin letter");
 }
 
 // The first code points of every routine from `from` up to but not including `to`.
@@ -236,6 +283,10 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     };
     std::vector<std::string> without151 = lines;
     without151.erase(without151.begin() + 150);
+    std::vector<std::string> firstRoutineAfterSecond = lines;
+    std::rotate(firstRoutineAfterSecond.begin(), firstRoutineAfterSecond.begin() + 100,
+                firstRoutineAfterSecond.begin() + 200);
+    const std::vector<std::string> first100(lines.begin(), lines.begin() + 100);
     std::vector<std::string> field = SplitTabs(lines[150]);
     const auto withField = [&](std::size_t at, const std::string& value) {
         std::vector<std::string> fields = field;
@@ -256,7 +307,11 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {withField(2, "x\xC3"), "FULL:151: Pinyin is not UTF-8"},
         {with151(lines[150] + "\r"), "FULL:151: carriage return"},
         {Joined(without151), "FULL:151: U+9B26 missing"},
-        {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: the routine of U+4E00 lies outside the block"},
+        {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: U+4E00 lies outside the block 9A90-9FA5"},
+        {withField(3, "99999999999999999999"), "FULL:151: stroke count \"99999999999999999999\" is not"},
+        {Joined(firstRoutineAfterSecond), "FULL:1: U+9A90 missing"},
+        {Joined(lines) + lines[0] + "\n", "FULL:1303: U+9A90 repeated or out of order; expected U+9FA6"},
+        {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
         {"", "FULL:0: no rows"},
@@ -268,46 +323,132 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     }
 }
 
-TEST(Canon, WritesEveryRoutineFileOrNone)
-{
-    namespace fs = std::filesystem;
-    const fs::path block = fs::path(testing::TempDir()) /
-                           ("canon-all-or-none-" + std::to_string(::getpid())) / "9A90-9FA5";
-    fs::remove_all(block.parent_path());
-    fs::create_directories(block.parent_path());
-    fs::copy(kBlock, block);
-    const auto contents = [&](const std::string& name) {
+namespace fs = std::filesystem;
+
+// A copy of the block's folder in a folder of this process's own, removed at the end.
+class BlockCopy {
+public:
+    BlockCopy()
+    {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(kBlock, block);
+    }
+    ~BlockCopy() { fs::remove_all(root); }
+
+    std::string Contents(const std::string& name) const
+    {
         std::string text;
         ReadWholeFile((block / name).string(), text);
         return text;
-    };
-    const std::string before = contents("9A90.tsv");
+    }
+    // Every entry of the folder: its name and contents ("folder" for a folder).
+    std::map<std::string, std::string> Entries() const
+    {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : fs::directory_iterator(block)) {
+            const std::string name = entry.path().filename().string();
+            entries[name] = entry.is_directory() ? "folder" : Contents(name);
+        }
+        return entries;
+    }
+    // FULL, beside the block's folder, holding `text`.
+    std::string Full(const std::string& text) const
+    {
+        std::ofstream(root / "FULL", std::ios::binary) << text;
+        return (root / "FULL").string();
+    }
 
-    // A Zhuyin of its own for U+9A94, in the first routine; a seventh field in the second.
+    const fs::path root = fs::path(testing::TempDir()) / ("canon-" + std::to_string(::getpid()));
+    const fs::path block = root / "9A90-9FA5";
+};
+
+// The whole rows of the block with a Zhuyin of its own for U+9A94, in the first routine.
+std::string FullWithZhuyinOf9A94()
+{
     std::vector<std::string> lines = FullLines();
     std::vector<std::string> fields = SplitTabs(lines[4]);
     lines[4] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅㄅ\t" + fields[5];
-    const std::string goodFull = Joined(lines);
+    return Joined(lines);
+}
+
+TEST(Canon, WritesEveryRoutineFileOrNone)
+{
+    const BlockCopy copy;
+    const std::string before = copy.Contents("9A90.tsv");
+
+    // A seventh field in the second routine.
+    const std::string goodFull = FullWithZhuyinOf9A94();
+    std::vector<std::string> lines = FullLines();
     lines[150] += "\tmore";
-    const fs::path full = block.parent_path() / "FULL";
-    const auto writeFull = [&](const std::string& text) {
-        std::ofstream(full, std::ios::binary) << text;
-    };
 
-    writeFull(Joined(lines));
-    EXPECT_THROW(Canonicalize(full.string(), block.string()), DataError);
-    EXPECT_EQ(contents("9A90.tsv"), before) << "the first routine's file is left as it was";
+    EXPECT_THROW(Canonicalize(copy.Full(Joined(lines)), copy.block.string()), DataError);
+    EXPECT_EQ(copy.Contents("9A90.tsv"), before) << "the first routine's file is left as it was";
 
-    writeFull(goodFull);
-    Canonicalize(full.string(), block.string());
-    EXPECT_NE(contents("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
+    Canonicalize(copy.Full(goodFull), copy.block.string() + "/");  // the folder as completion gives it
+    EXPECT_NE(copy.Contents("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(block)) {
+    for (const auto& entry : fs::directory_iterator(copy.block)) {
         EXPECT_EQ(entry.path().extension(), ".tsv") << entry.path() << " left behind";
         ++files;
     }
     EXPECT_EQ(files, 14u);
-    fs::remove_all(block.parent_path());
+}
+
+TEST(Canon, RefusesWrongArgumentsAsArgumentsAndChangesNothing)
+{
+    const BlockCopy copy;
+    const std::string full = copy.Full(FullWithZhuyinOf9A94());
+    fs::create_directories(copy.root / "misc");
+    fs::create_directories(copy.root / "4E00-5377");
+    std::ofstream(copy.root / "5378-58EF") << "a file\n";
+    const std::string root = copy.root.string() + "/";
+    const std::string block = copy.block.string();
+    const auto before = copy.Entries();
+    const struct {
+        std::string full, blockDir, error;
+    } cases[] = {
+        {root, block, root + ":0: cannot be read (Is a directory)"},
+        {root + "none", block, root + "none:0: cannot be read (No such file or directory)"},
+        {root + "\x1B[2Jnone", block, root + "\\x1B[2Jnone:0: cannot be read"},
+        {full, root + "misc", "tablegen: BLOCKDIR \"" + root + "misc\" is not named after a block's range, as 4E00-5377"},
+        {full, root + "misc/9A90-9FA5x", "tablegen: BLOCKDIR \"" + root + "misc/9A90-9FA5x\" is not named after"},
+        {full, ".", "tablegen: BLOCKDIR \".\" is not named after"},
+        {full, root + "9A91-9FA5", "tablegen: BLOCKDIR \"" + root + "9A91-9FA5\": U+9A91 to U+9FA5 is not a run of "
+                                   "whole routines of U+4E00 to U+9FA5"},
+        {full, root + "9A90-9FA6", "tablegen: BLOCKDIR \"" + root + "9A90-9FA6\": U+9A90 to U+9FA6 is not a run"},
+        {full, root + "9A90-9AF2", "tablegen: BLOCKDIR \"" + root + "9A90-9AF2\": U+9A90 to U+9AF2 is not a run"},
+        {full, root + "9FA5-9A90", "tablegen: BLOCKDIR \"" + root + "9FA5-9A90\": U+9FA5 to U+9A90 is not a run"},
+        {full, root + "9A90-9FA5\x1B/", "tablegen: BLOCKDIR \"" + root + "9A90-9FA5\\x1B/\" is not named after"},
+        {full, root + "none/9A90-9FA5", "tablegen: BLOCKDIR \"" + root + "none/9A90-9FA5\" does not exist"},
+        {full, root + "5378-58EF/", "tablegen: BLOCKDIR \"" + root + "5378-58EF/\" is not a folder"},
+        {full, root + "4E00-5377", full + ":1: U+9A90 lies outside the block 4E00-5377"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string error = ErrorOf([&] { Canonicalize(c.full, c.blockDir); });
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_TRUE(PrintsAsOneCleanLine(error)) << error;
+        EXPECT_EQ(copy.Entries(), before);
+    }
+    EXPECT_TRUE(fs::is_empty(copy.root / "4E00-5377"));
+}
+
+TEST(Canon, PutsBackWhatItReplacedWhenAFileCannotBeReplaced)
+{
+    const BlockCopy copy;
+    // The last routine's file is a folder that holds a file: no file can be renamed over it.
+    fs::remove(copy.block / "9FA4.tsv");
+    fs::create_directories(copy.block / "9FA4.tsv");
+    std::ofstream(copy.block / "9FA4.tsv" / "kept") << "kept\n";
+    const auto before = copy.Entries();
+
+    const std::string error =
+        ErrorOf([&] { Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string()); });
+    EXPECT_EQ(error, (copy.block / "9FA4.tsv").string() +
+                         ":0: cannot be replaced (Is a directory); no file was changed");
+    EXPECT_EQ(copy.Entries(), before) << "9A90.tsv, replaced first, is put back; nothing left behind";
+    EXPECT_TRUE(fs::exists(copy.block / "9FA4.tsv" / "kept"));
 }
 
 TEST(DataFile, RoutinesCoverTheTableInHundreds)

@@ -1,8 +1,10 @@
 #include "DataFile.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <filesystem>
 
 #include "Rules.h"
 #include "Utf8.h"
@@ -10,7 +12,14 @@
 namespace tablegen {
 DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what)
 {
-    return DataError{path + ":" + std::to_string(line) + ": " + what, line, what};
+    const std::string printable = Printable(what);
+    return DataError{Printable(path) + ":" + std::to_string(line) + ": " + printable, line, printable};
+}
+
+DataError ToolError(const std::string& what)
+{
+    const std::string printable = Printable(what);
+    return DataError{"tablegen: " + printable, 0, printable};
 }
 
 std::string Hex4(std::uint32_t value)
@@ -34,19 +43,6 @@ bool ParseHex4(const std::string& text, std::uint32_t& value)
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return true;
-}
-
-std::string BaseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string ParentName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return {};
-    return BaseName(path.substr(0, slash));
 }
 
 class Reader {
@@ -89,17 +85,17 @@ private:
 
     void ReadName()
     {
-        const std::string name = BaseName(path_);
+        const std::filesystem::path path = std::filesystem::path(path_).lexically_normal();
+        const std::string name = path.filename().string();
+        const std::string block = path.parent_path().filename().string();
         std::uint32_t blockFirst = 0;
         std::uint32_t blockLast = 0;
-        const std::string block = ParentName(path_);
         if (name.size() != 8 || name.compare(4, 4, ".tsv") != 0 ||
             !ParseHex4(name.substr(0, 4), first_))
             Fail("a data file is named after its routine's first code point, as 4E00.tsv");
         if (first_ < kTableFirst || first_ > kTableLast || (first_ - kTableFirst) % kRowsPerRoutine)
             Fail("no filler routine starts at U+" + Hex4(first_));
-        if (block.size() != 9 || block[4] != '-' || !ParseHex4(block.substr(0, 4), blockFirst) ||
-            !ParseHex4(block.substr(5), blockLast))
+        if (!ParseBlockName(block, blockFirst, blockLast))
             Fail("a data file lies in a folder named after its block's range, as 4E00-5377");
         if (first_ < blockFirst || first_ + RoutineRows(first_) - 1 > blockLast)
             Fail("the routine of U+" + Hex4(first_) + " lies outside the block " + block);
@@ -130,11 +126,8 @@ private:
         if (!ParsePinyin(*pinyin, error)) Fail(error);
         row.pinyin = *pinyin;
 
-        const std::string& strokes = fields[3];
-        if (strokes.empty() || strokes.size() > 2 || strokes[0] < '1' || strokes[0] > '9' ||
-            (strokes.size() == 2 && (strokes[1] < '0' || strokes[1] > '9')))
-            Fail("stroke count " + Quoted(strokes) + " is not a number from 1 to 99");
-        row.strokes = std::stoi(strokes);
+        if (!ParseStrokeCount(fields[3], row.strokes))
+            Fail("stroke count " + Quoted(fields[3]) + " is not a number from 1 to 99");
 
         row.zhuyin = RuleZhuyin(row.pinyin);
         if (fields.size() >= 5 && !fields[4].empty()) ReadZhuyin(row, fields[4]);
@@ -194,21 +187,53 @@ RoutineData ParseDataFile(const std::string& path, const std::string& text)
     return Reader(path, text).Read();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents)
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    contents = whole.str();
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    int error = file ? 0 : errno;
+    std::string text;
+    if (file) {
+        char buffer[1 << 16];
+        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+        if (std::ferror(file)) error = errno != 0 ? errno : EIO;  // a folder, or a read failed part-way
+        std::fclose(file);
+    }
+    if (error != 0) {
+        if (reason) *reason = std::strerror(error);
+        return false;
+    }
+    contents = std::move(text);
     return true;
+}
+
+std::string ReadInputFile(const std::string& path)
+{
+    std::string contents;
+    std::string reason;
+    if (!ReadWholeFile(path, contents, &reason)) throw ErrorAt(path, 0, "cannot be read (" + reason + ")");
+    return contents;
 }
 
 RoutineData ReadDataFile(const std::string& path)
 {
-    std::string contents;
-    if (!ReadWholeFile(path, contents)) throw ErrorAt(path, 0, "cannot be read");
-    return ParseDataFile(path, contents);
+    return ParseDataFile(path, ReadInputFile(path));
+}
+
+bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t& last)
+{
+    return name.size() == 9 && name[4] == '-' && ParseHex4(name.substr(0, 4), first) &&
+           ParseHex4(name.substr(5), last);
+}
+
+bool ParseStrokeCount(const std::string& field, int& strokes)
+{
+    if (field.empty() || field[0] < '1' || field[0] > '9') return false;  // no sign, no leading zero
+    int value = 0;
+    const char* const end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (error != std::errc() || stop != end || value > 99) return false;
+    strokes = value;
+    return true;
 }
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -242,11 +267,8 @@ bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint)
 
 void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
 {
-    const auto tableError = [](const std::string& what) {
-        return DataError{"tablegen: " + what, 0, what};
-    };
     if (firsts.empty())
-        throw tableError("no data files; the table needs the routines of U+" + Hex4(kTableFirst) +
+        throw ToolError("no data files; the table needs the routines of U+" + Hex4(kTableFirst) +
                          " to U+" + Hex4(kTableLast));
     const auto missing = [](std::uint32_t from, std::uint32_t to) {  // routines from..to
         const std::uint32_t lastRow = to + RoutineRows(to) - 1;
@@ -266,7 +288,7 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
     if (expected <= kTableLast) {
         const std::uint32_t lastFirst =
             kTableFirst + (kTableLast - kTableFirst) / kRowsPerRoutine * kRowsPerRoutine;
-        throw tableError("the table ends at U+" + Hex4(expected - 1) + "; " +
+        throw ToolError("the table ends at U+" + Hex4(expected - 1) + "; " +
                          missing(expected, lastFirst) + "; it must reach U+" + Hex4(kTableLast));
     }
 }

@@ -24,13 +24,15 @@ struct RoutineData {
     std::vector<Row> rows;
 };
 
-// Thrown with "file:line: what is wrong".
+// Thrown with "file:line: what is wrong", or "tablegen: what is wrong" for a fault of no one
+// file (an argument, the table as a whole). Its text is Printable: one line, no control bytes.
 struct DataError {
     std::string message;
     std::size_t line = 0;  // the line named in the message, 0 for the file as a whole
     std::string what;      // the message without file and line
 };
 DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what);
+DataError ToolError(const std::string& what);
 
 constexpr std::uint32_t kTableFirst = table_shape::kFirstCodePoint;
 constexpr std::uint32_t kTableLast = table_shape::kLastCodePoint;
@@ -58,8 +60,18 @@ std::vector<std::string> SplitTabs(const std::string& line);
 // Empty when neither.
 std::string InvisibleFault(const std::string& text, std::size_t start, std::size_t end);
 
-// The whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& contents);
+// The whole file; false when it cannot be read (it is missing or a folder, or a read fails
+// part-way), with the system's reason in `reason` where one is given.
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string* reason = nullptr);
+
+// The whole file; throws DataError "path:0: cannot be read (reason)" when it cannot be read.
+std::string ReadInputFile(const std::string& path);
+
+// A block folder's name, the range of its code points as 4E00-5377.
+bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t& last);
+
+// A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
+bool ParseStrokeCount(const std::string& field, int& strokes);
 
 // "U+XXXX" with four upper-case hexadecimal digits, as the first field of a row.
 bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint);

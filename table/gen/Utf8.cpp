@@ -4,40 +4,51 @@
 
 namespace tablegen {
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `bytes` (non-empty), its
+// character in `c`; 0 when the sequence is ill-formed.
+std::size_t DecodeOne(std::string_view bytes, char32_t& c)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t extra;
+    if (lead < 0x80) {
+        extra = 0;
+        c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < extra + 1) return 0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return extra + 1;
+}
+
+}  // namespace
+
 std::optional<std::u32string> DecodeUtf8(std::string_view bytes)
 {
     std::u32string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        int extra;
+    while (!bytes.empty()) {
         char32_t c;
-        if (lead < 0x80) {
-            extra = 0;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            c = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            c = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - i < static_cast<std::size_t>(extra) + 1) return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
+        const std::size_t length = DecodeOne(bytes, c);
+        if (length == 0) return std::nullopt;
         out += c;
-        i += static_cast<std::size_t>(extra) + 1;
+        bytes.remove_prefix(length);
     }
     return out;
 }
@@ -81,13 +92,35 @@ std::string WideLiteral(std::u32string_view text)
     return out + "\\0\"";
 }
 
+std::string Printable(std::string_view text)
+{
+    std::string out;
+    while (!text.empty()) {
+        char32_t c = 0;
+        std::size_t length = DecodeOne(text, c);
+        const bool control = length == 0 || c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (length == 0) length = 1;
+        if (control) {
+            for (std::size_t k = 0; k < length; ++k) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(text[k]));
+                out += buffer;
+            }
+        } else {
+            out += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
 std::string Quoted(std::string_view field)
 {
     constexpr std::size_t kLongest = 40;  // bytes: 13 Bopomofo letters, 40 ASCII ones
-    if (field.size() <= kLongest) return "\"" + std::string(field) + "\"";
+    if (field.size() <= kLongest) return "\"" + Printable(field) + "\"";
     std::size_t cut = kLongest - 8;
     while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-    return "\"" + std::string(field.substr(0, cut)) + "…\" (" + std::to_string(field.size()) +
+    return "\"" + Printable(field.substr(0, cut)) + "…\" (" + std::to_string(field.size()) +
            " bytes)";
 }
 

@@ -15,8 +15,14 @@ std::string EncodeUtf8(std::u32string_view text);
 // above U+FFFF, \UXXXXXXXX.
 std::string WideLiteral(std::u32string_view text);
 
-// A field for an error message, in double quotes: the whole field when it is short, else its
-// first characters, "…" and its length in bytes, so that one bad field cannot flood the message.
+// `text` for a message on a terminal: every control character (U+0000 to U+001F, U+007F to
+// U+009F) and every byte outside well-formed UTF-8 written as \xHH, one escape per byte, so
+// that the message stays one line and sends the terminal no command. Printable text is kept.
+std::string Printable(std::string_view text);
+
+// A field for an error message, in double quotes and Printable: the whole field when it is
+// short, else its first characters, "…" and its length in bytes, so that one bad field cannot
+// flood the message.
 std::string Quoted(std::string_view field);
 
 }  // namespace tablegen

@@ -6,10 +6,12 @@
 //                                      even where they follow the rules) into routine files
 //                                      that keep only the departures
 //
-// Bad data stops it with "file:line: what is wrong".
+// Bad data stops it with "file:line: what is wrong", a file that cannot be read or written with
+// one line naming it; either way it exits non-zero and no output file is left half-written.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -23,16 +25,6 @@
 
 namespace tablegen {
 namespace {
-
-// Writes the file only when its contents change, so that the build recompiles only what did.
-void WriteIfChanged(const std::string& path, const std::string& contents)
-{
-    std::string old;
-    if (ReadWholeFile(path, old) && old == contents) return;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    if (!out) throw ErrorAt(path, 0, "cannot be written");
-}
 
 // One text block with each distinct string once; offsets of the strings in it.
 template <class Text>
@@ -129,10 +121,14 @@ int Generate(const std::string& outDir, const std::vector<std::string>& files)
         paths.push_back(routine.first);
     }
     CheckCoverage(firsts, paths);
+    // Only sources whose contents change are written, so that the build recompiles only those.
+    const std::filesystem::path out(outDir);
+    std::map<std::string, std::string> sources;
     for (const auto& [first, routine] : routines)
-        WriteIfChanged(outDir + "/FillReadings" + Hex4(first) + ".cpp",
-                       RoutineSource(routine.first, routine.second));
-    WriteIfChanged(outDir + "/FillAllReadings.cpp", CallListSource(firsts));
+        sources[(out / ("FillReadings" + Hex4(first) + ".cpp")).string()] =
+            RoutineSource(routine.first, routine.second);
+    sources[(out / "FillAllReadings.cpp").string()] = CallListSource(firsts);
+    WriteAll(sources);
     return 0;
 }
 
@@ -141,6 +137,9 @@ int Generate(const std::string& outDir, const std::vector<std::string>& files)
 
 int main(int argc, char** argv)
 {
+    // A file grown past the size limit fails its write, which is reported, instead of ending
+    // the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() >= 2 && args[0] == "generate")
@@ -153,7 +152,7 @@ int main(int argc, char** argv)
         std::cerr << error.message << '\n';
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "tablegen: " << error.what() << '\n';
+        std::cerr << "tablegen: " << tablegen::Printable(error.what()) << '\n';
         return 1;
     }
     std::cerr << "usage: tablegen generate OUTDIR FILE... | tablegen canon FULL BLOCKDIR\n";
