@@ -9,8 +9,11 @@
 // PATH is the bundle's library file; a name without a slash is the file of that name in the
 // working directory, not one looked for on the library path.
 //
-// Whatever goes wrong ends it with one line on standard error and a non-zero status: 2 for
-// bad arguments, 1 for everything else, output that could not be written included.
+// Bad arguments end it with one line on standard error and status 2. A bundle that cannot be
+// loaded, a plug-in that fails and output that cannot be written (a full disk) end it with one
+// line on standard error and status 1. A reader that closes the pipe early
+// (rubyhost --dump | head -1) ends it as it ends other filters: by SIGPIPE, with no message
+// (status 141 in the shell).
 #include <dlfcn.h>
 #include <unistd.h>
 
