@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -19,9 +20,11 @@ protected:
     {
         saved_ = ResourceFileInfo;
         ResourceFileInfo = {1, 0, -1, 0, nullptr, nullptr};
+        savedNumber_ = GetPlugIn()->GetPlugInNumber();
     }
     void TearDown() override
     {
+        GetPlugIn()->SetPlugInNumber(savedNumber_);
         delete ResourceFileInfo.plugInFile;
         ResourceFileInfo = saved_;
         host::testing::FailFileConstruction(false);
@@ -32,15 +35,8 @@ protected:
 
 private:
     MBaseResourceAccess::ResourceFileInfo saved_{};
+    std::uint32_t savedNumber_ = 0;
 };
-
-TEST_F(PlugInObject, TheEntryPointAlwaysGivesTheSameObject)
-{
-    IPlugIn* plugIn = GetPlugIn();
-    plugIn->SetPlugInNumber(3);
-    plugIn->RegisterImplementations(1);
-    EXPECT_EQ(GetPlugIn(), plugIn);
-}
 
 TEST_F(PlugInObject, FixedAnswersAndTheNumber)
 {
@@ -53,10 +49,8 @@ TEST_F(PlugInObject, FixedAnswersAndTheNumber)
         EXPECT_EQ(plugIn->PlugInQueryD(data), 1);
         plugIn->PlugInNotify(data);
     }
-    const std::uint32_t before = plugIn->GetPlugInNumber();
     plugIn->SetPlugInNumber(0xCAFE);
     EXPECT_EQ(plugIn->GetPlugInNumber(), 0xCAFEu);
-    plugIn->SetPlugInNumber(before);
 }
 
 TEST_F(PlugInObject, AttachingWithoutAReferenceMakesOnlyTheFile)
@@ -204,6 +198,47 @@ TEST(PlugInBundle, UnloadingDeletesTheAttachedFile)
         EXPECT_EQ(dlclose(library), 0);
         EXPECT_EQ(host::testing::LiveFiles(), files);
     }
+}
+
+// The entry point of a loaded bundle answers one object for as long as the library is loaded:
+// the same address, keeping what was set on it, whatever the host called on it in between.
+TEST(PlugInBundle, TheEntryPointAlwaysGivesTheSameObject)
+{
+    void* library = dlopen(RUBY_BUNDLE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto getPlugIn = reinterpret_cast<GetPlugInProc>(dlsym(library, "GetPlugIn"));
+    ASSERT_NE(getPlugIn, nullptr);
+    IPlugIn* const plugIn = getPlugIn();
+    ASSERT_NE(plugIn, nullptr);
+    EXPECT_EQ(getPlugIn(), plugIn) << "a second call with nothing in between";
+
+    int reference = 0;
+    const struct {
+        const char* call;
+        std::function<void()> make;
+    } calls[] = {
+        {"SetPlugInNumber", [&] { plugIn->SetPlugInNumber(3); }},
+        {"RegisterImplementations", [&] { plugIn->RegisterImplementations(1); }},
+        {"AttachResourceReference", [&] { plugIn->AttachResourceReference(&reference); }},
+        {"GetPlugInResourceFile", [&] { const IDFile file = plugIn->GetPlugInResourceFile(); }},
+        {"the queries and PlugInNotify",
+         [&] {
+             plugIn->PlugInQueryA(&reference);
+             plugIn->PlugInQueryB(&reference);
+             plugIn->PlugInQueryC(&reference);
+             plugIn->PlugInQueryD(&reference);
+             plugIn->PlugInNotify(&reference);
+         }},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.call);
+        c.make();
+        EXPECT_EQ(getPlugIn(), plugIn);
+        EXPECT_EQ(getPlugIn()->GetPlugInNumber(), 3u) << "the number set first is kept";
+    }
+    // The registrations name the bundle's routines: forgotten before it is unloaded.
+    host::testing::ResetSession();
+    EXPECT_EQ(dlclose(library), 0);
 }
 
 // What a freshly loaded bundle's record holds, seen as the host sees it: through the resource

@@ -6,8 +6,14 @@
 //   rubyhost [--plugin PATH] --dump         every row, in code point order
 //   rubyhost --help                         the usage
 //
-// Whatever goes wrong ends it with one line on standard error and a non-zero status: 2 for
-// bad arguments, 1 for everything else, output that could not be written included.
+// PATH is the bundle's library file; a name without a slash is the file of that name in the
+// working directory, not one looked for on the library path.
+//
+// Bad arguments end it with one line on standard error and status 2. A bundle that cannot be
+// loaded, a plug-in that fails and output that cannot be written (a full disk) end it with one
+// line on standard error and status 1. A reader that closes the pipe early
+// (rubyhost --dump | head -1) ends it as it ends other filters: by SIGPIPE, with no message
+// (status 141 in the shell).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -55,6 +61,13 @@ std::string DefaultBundle()
         dir = path.substr(0, path.find_last_of('/'));
     }
     return dir + "/RubyReadings.HostPlugin/RubyReadings.so";
+}
+
+// The bundle's path as dlopen takes it: a name without a slash would make dlopen search the
+// library path, so it is taken as a file in the working directory.
+std::string AsPath(const std::string& path)
+{
+    return path.find('/') == std::string::npos ? "./" + path : path;
 }
 
 std::string CodePointName(std::uint32_t codePoint)
@@ -238,8 +251,8 @@ int main(int argc, char** argv)
             std::cout << kUsage;
             return FinishOutput(0);
         } else if (options && arg == "--plugin") {
-            if (++i == argc) return Fail("--plugin needs a path", 2);
-            bundle = argv[i];
+            if (++i == argc || argv[i][0] == '\0') return Fail("--plugin needs a path", 2);
+            bundle = AsPath(argv[i]);
         } else if (options && arg == "--dump") {
             dump = true;
         } else if (options && arg.rfind("--", 0) == 0) {
