@@ -5,11 +5,10 @@
 #include <fstream>
 #include <map>
 
-#include <unistd.h>
-
 #include "Canon.h"
 #include "DataFile.h"
 #include "Rules.h"
+#include "TempFolder.h"
 #include "Utf8.h"
 
 namespace {
@@ -328,13 +327,7 @@ namespace fs = std::filesystem;
 // A copy of the block's folder in a folder of this process's own, removed at the end.
 class BlockCopy {
 public:
-    BlockCopy()
-    {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(kBlock, block);
-    }
-    ~BlockCopy() { fs::remove_all(root); }
+    BlockCopy() { fs::copy(kBlock, block); }
 
     std::string Contents(const std::string& name) const
     {
@@ -342,16 +335,7 @@ public:
         ReadWholeFile((block / name).string(), text);
         return text;
     }
-    // Every entry of the folder: its name and contents ("folder" for a folder).
-    std::map<std::string, std::string> Entries() const
-    {
-        std::map<std::string, std::string> entries;
-        for (const auto& entry : fs::directory_iterator(block)) {
-            const std::string name = entry.path().filename().string();
-            entries[name] = entry.is_directory() ? "folder" : Contents(name);
-        }
-        return entries;
-    }
+    std::map<std::string, std::string> Entries() const { return FolderEntries(block); }
     // FULL, beside the block's folder, holding `text`.
     std::string Full(const std::string& text) const
     {
@@ -359,7 +343,11 @@ public:
         return (root / "FULL").string();
     }
 
-    const fs::path root = fs::path(testing::TempDir()) / ("canon-" + std::to_string(::getpid()));
+private:
+    const TempFolder folder_{"canon"};
+
+public:
+    const fs::path root = folder_.path;
     const fs::path block = root / "9A90-9FA5";
 };
 

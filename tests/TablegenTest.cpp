@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,28 +60,6 @@ Outcome RunTablegen(const std::vector<std::string>& args, rlim_t fileSizeLimit =
     return outcome;
 }
 
-// A folder of this process's own, removed at the end.
-struct TempFolder {
-    TempFolder()
-    {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    const fs::path path = fs::path(testing::TempDir()) / ("tablegen-" + std::to_string(::getpid()));
-};
-
-// Every file in `folder`, name -> contents.
-std::map<std::string, std::string> Files(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
-
 // The names of the files that are not the same in `a` and `b`: missing from one, or different.
 std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
                                    const std::map<std::string, std::string>& b)
@@ -113,10 +93,10 @@ TEST(Tablegen, GenerateThatCannotWriteLeavesEverySourceWhole)
         {"FillReadings9FA4.cpp", true},
         {"FillReadings9FA4.cpp", false},
     };
-    const TempFolder out;
+    const TempFolder out("tablegen");
     const std::vector<std::string> args = GenerateArguments(out.path);
     ASSERT_EQ(RunTablegen(args).status, 0);
-    const auto generated = Files(out.path);
+    const auto generated = FolderEntries(out.path);
     ASSERT_EQ(generated.size(), 211u);  // 210 routines and the list that calls them
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stale + (c.ignoreFileSizeSignal ? ", SIGXFSZ ignored" : ""));
@@ -128,17 +108,17 @@ TEST(Tablegen, GenerateThatCannotWriteLeavesEverySourceWhole)
         EXPECT_EQ(failed.status, 1);
         EXPECT_EQ(failed.errors, (out.path / c.stale).string() +
                                      ":0: cannot be written (File too large); no file was changed\n");
-        EXPECT_EQ(Differing(Files(out.path), before), std::vector<std::string>{})
+        EXPECT_EQ(Differing(FolderEntries(out.path), before), std::vector<std::string>{})
             << "the old source whole, no temporary left";
         std::ofstream(out.path / c.stale, std::ios::binary) << generated.at(c.stale);
     }
     EXPECT_EQ(RunTablegen(args).status, 0);
-    EXPECT_EQ(Differing(Files(out.path), generated), std::vector<std::string>{});
+    EXPECT_EQ(Differing(FolderEntries(out.path), generated), std::vector<std::string>{});
 }
 
 TEST(Tablegen, CanonThatCannotReadSaysSoInOneLine)
 {
-    const TempFolder temp;
+    const TempFolder temp("tablegen");
     const std::string folder = temp.path.string();
     const std::string block = (temp.path / "9A90-9FA5").string();
     fs::create_directories(block);

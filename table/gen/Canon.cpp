@@ -109,9 +109,8 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
                        " to U+" + Hex4(kTableLast));
         if (codePoint < block.first || codePoint > block.last)
             throw fail("U+" + Hex4(codePoint) + " lies outside the block " + block.name);
-        if (codePoint < expected)
-            throw fail("U+" + Hex4(codePoint) + " repeated or out of order; expected U+" + Hex4(expected));
-        if (codePoint > expected) throw fail("U+" + Hex4(expected) + " missing");
+        if (const std::string fault = SequenceFault(codePoint, expected); !fault.empty())
+            throw fail(fault);
         ++expected;
         const auto pinyin = DecodeUtf8(fields[2]);
         if (!pinyin) throw fail("Pinyin is not UTF-8");

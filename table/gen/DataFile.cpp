@@ -111,10 +111,8 @@ private:
         Row row;
         if (!ParseCodePoint(fields[0], row.codePoint))
             Fail("code point " + Quoted(fields[0]) + " is not written U+XXXX");
-        if (row.codePoint < expected)
-            Fail("U+" + Hex4(row.codePoint) + " repeated or out of order; expected U+" +
-                 Hex4(expected));
-        if (row.codePoint > expected) Fail("U+" + Hex4(expected) + " missing");
+        if (const std::string fault = SequenceFault(row.codePoint, expected); !fault.empty())
+            Fail(fault);
 
         const auto character = DecodeUtf8(fields[1]);
         if (!character || character->size() != 1 || (*character)[0] != row.codePoint)
@@ -257,6 +255,14 @@ std::string InvisibleFault(const std::string& text, std::size_t start, std::size
         return text.find_first_not_of('\n', start) == std::string::npos
                    ? "a blank line at the end of the file; remove it"
                    : "a blank line; every line is a row";
+    return {};
+}
+
+std::string SequenceFault(std::uint32_t codePoint, std::uint32_t expected)
+{
+    if (codePoint < expected)
+        return "U+" + Hex4(codePoint) + " repeated or out of order; expected U+" + Hex4(expected);
+    if (codePoint > expected) return "U+" + Hex4(expected) + " missing";
     return {};
 }
 

@@ -73,6 +73,10 @@ bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t
 // A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
 bool ParseStrokeCount(const std::string& field, int& strokes);
 
+// What is wrong with a row of `codePoint` where the row of `expected` is due: it is repeated or
+// out of order, or rows are missing before it. Empty when it is the row due.
+std::string SequenceFault(std::uint32_t codePoint, std::uint32_t expected);
+
 // "U+XXXX" with four upper-case hexadecimal digits, as the first field of a row.
 bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint);
 
