@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reader of data files and to canon's reading of a file of whole
 // rows: each input is refused with a "file:line: what" message naming the file read, or
-// accepted, never a crash.
+// accepted, never a crash. canon splits the rows for the block of the last routine, 9FA4-9FA5,
+// which two rows cover, so that what it would write is read back as the build reads it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.message.rfind(path + ":", 0) != 0) std::abort();
     }
     try {
-        for (const auto& [file, contents] : tablegen::CanonFiles("FULL", text, "table/9A90-9FA5"))
+        for (const auto& [file, contents] : tablegen::CanonFiles("FULL", text, "table/9FA4-9FA5"))
             (void)tablegen::ParseDataFile(file, contents);  // what canon would write, the build reads
     } catch (const tablegen::DataError& error) {
         if (error.message.rfind("FULL:", 0) != 0) std::abort();

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "Canon.h"
 #include "DataFile.h"
 #include "Rules.h"
+#include "TableFiles.h"
 #include "TempFolder.h"
 #include "Utf8.h"
 
@@ -65,8 +68,10 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
     const struct {
         std::string text, error;
     } cases[] = {
-        {"U+9FA5\t龥\tyù\t26\n", ":1: U+9FA4 missing"},
-        {"U+9FA4\t龤\txié\t29\nU+9FA4\t龤\txié\t29\n", ":2: U+9FA4 repeated or out of order"},
+        {"U+9FA5\t龥\tyù\t26\n", ":1: U+9FA5 where U+9FA4 belongs"},
+        {"U+9FA5\t龥\tyù\t26\nU+9FA4\t龤\txié\t29\n", ":1: U+9FA5 where U+9FA4 belongs"},
+        {"U+9FA4\t龤\txié\t29\nU+9FA4\t龤\txié\t29\n",
+         ":2: U+9FA4 where U+9FA5 belongs; it is repeated or out of order"},
         {"U+9FA4\t龤\txié\t29\n", ":2: rows end before U+9FA5"},
         {kGood + "U+9FA6\t龦\tyù\t26\n", ":3: more rows than the routine's 2"},
         {"U+9FA4\t一\txié\t29\n", ":1: the character is not that of U+9FA4"},
@@ -158,7 +163,7 @@ TEST(DataFile, MessagesShowControlBytesEscaped)
         {kPath, "U+9FA4\t龤\txié\t29\t\t\xFFX\n", ":1: ReadingKey \"\\xFFX\" is not of the form"},
         {kPath, "U+9FA4\t龤\tx\x1B" + std::string(5000, 'i') + "\t29\n",
          ":1: Pinyin \"x\\x1Biiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5002 bytes)"},
-        {path, "U+9FA5\t龥\tyù\t26\n", ":1: U+9FA4 missing"},
+        {path, "U+9FA5\t龥\tyù\t26\n", ":1: U+9FA5 where U+9FA4 belongs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -236,17 +241,7 @@ TEST(DataFile, WideLiteralsHoldTheirCharacters)
 // canon, on the rows of the last block written out whole, Zhuyin and key included.
 const std::string kBlock = std::string(RUBY_SOURCE_DIR) + "/table/9A90-9FA5";
 
-std::vector<std::string> FullLines()
-{
-    std::vector<std::string> lines;
-    for (std::uint32_t first = 0x9A90; first <= kTableLast; first += RoutineRows(first))
-        for (const Row& row : ReadDataFile(kBlock + "/" + Hex4(first) + ".tsv").rows)
-            lines.push_back("U+" + Hex4(row.codePoint) + "\t" +
-                            EncodeUtf8(std::u32string(1, row.codePoint)) + "\t" +
-                            EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes) + "\t" +
-                            EncodeUtf8(row.zhuyin) + "\t" + row.key);
-    return lines;
-}
+std::vector<std::string> FullLines() { return WholeRows("9A90-9FA5"); }
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -286,6 +281,19 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     std::rotate(firstRoutineAfterSecond.begin(), firstRoutineAfterSecond.begin() + 100,
                 firstRoutineAfterSecond.begin() + 200);
     const std::vector<std::string> first100(lines.begin(), lines.begin() + 100);
+    std::vector<std::string> swapped = lines;  // U+9B27 before U+9B26
+    std::swap(swapped[150], swapped[151]);
+    // The first fields of every row, as `cut -f1-N` leaves them.
+    const auto cut = [&](std::size_t count) {
+        std::vector<std::string> shortRows;
+        for (const std::string& line : lines) {
+            const std::vector<std::string> fields = SplitTabs(line);
+            std::string row = fields[0];
+            for (std::size_t i = 1; i < count; ++i) row += "\t" + fields[i];
+            shortRows.push_back(row);
+        }
+        return Joined(shortRows);
+    };
     std::vector<std::string> field = SplitTabs(lines[150]);
     const auto withField = [&](std::size_t at, const std::string& value) {
         std::vector<std::string> fields = field;
@@ -297,7 +305,13 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     const struct {
         std::string text, error;
     } cases[] = {
-        {with151(lines[150] + "\tmore"), "FULL:151: a row has 4 to 6 tab-separated fields"},
+        {with151(lines[150] + "\tmore"), "FULL:151: a whole row has 6 tab-separated fields (code point, "
+                                         "character, Pinyin, StrokeCount, Zhuyin, ReadingKey); this one has 7"},
+        {cut(4), "FULL:1: a whole row has 6 tab-separated fields (code point, character, Pinyin, "
+                 "StrokeCount, Zhuyin, ReadingKey); this one has 4"},
+        {cut(5), "FULL:1: a whole row has 6 tab-separated fields"},
+        {withField(4, ""), "FULL:151: Zhuyin is empty; a whole row writes it out even where it follows"},
+        {withField(5, ""), "FULL:151: ReadingKey is empty; a whole row writes it out"},
         {withField(0, "U+ZZZZ"), "FULL:151: code point \"U+ZZZZ\" is not written U+XXXX"},
         {withField(0, "U+4DFF"), "FULL:151: U+4DFF lies outside the table, U+4E00 to U+9FA5"},
         {withField(2, "xx"), "FULL:151: Pinyin \"xx\" is not one syllable"},
@@ -305,11 +319,13 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {withField(4, "ㄅx"), "FULL:151: Zhuyin \"ㄅx\" holds a character"},
         {withField(2, "x\xC3"), "FULL:151: Pinyin is not UTF-8"},
         {with151(lines[150] + "\r"), "FULL:151: carriage return"},
-        {Joined(without151), "FULL:151: U+9B26 missing"},
+        {Joined(without151), "FULL:151: U+9B27 where U+9B26 belongs"},
+        {Joined(swapped), "FULL:151: U+9B27 where U+9B26 belongs"},
         {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: U+4E00 lies outside the block 9A90-9FA5"},
         {withField(3, "99999999999999999999"), "FULL:151: stroke count \"99999999999999999999\" is not"},
-        {Joined(firstRoutineAfterSecond), "FULL:1: U+9A90 missing"},
-        {Joined(lines) + lines[0] + "\n", "FULL:1303: U+9A90 repeated or out of order; expected U+9FA6"},
+        {Joined(firstRoutineAfterSecond), "FULL:1: U+9AF4 where U+9A90 belongs"},
+        {Joined(lines) + lines[0] + "\n",
+         "FULL:1303: U+9A90 where U+9FA6 belongs; it is repeated or out of order"},
         {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
@@ -424,19 +440,73 @@ TEST(Canon, RefusesWrongArgumentsAsArgumentsAndChangesNothing)
 
 TEST(Canon, PutsBackWhatItReplacedWhenAFileCannotBeReplaced)
 {
-    const BlockCopy copy;
-    // The last routine's file is a folder that holds a file: no file can be renamed over it.
-    fs::remove(copy.block / "9FA4.tsv");
-    fs::create_directories(copy.block / "9FA4.tsv");
-    std::ofstream(copy.block / "9FA4.tsv" / "kept") << "kept\n";
-    const auto before = copy.Entries();
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "9A90.tsv a link" : "9A90.tsv a file");
+        const BlockCopy copy;
+        // The last routine's file is a folder that holds a file: no file can be renamed over it.
+        fs::remove(copy.block / "9FA4.tsv");
+        fs::create_directories(copy.block / "9FA4.tsv");
+        std::ofstream(copy.block / "9FA4.tsv" / "kept") << "kept\n";
+        if (link) {
+            fs::rename(copy.block / "9A90.tsv", copy.root / "9A90.tsv");
+            fs::create_symlink(copy.root / "9A90.tsv", copy.block / "9A90.tsv");
+        }
+        const auto before = copy.Entries();
 
+        const std::string error =
+            ErrorOf([&] { Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string()); });
+        EXPECT_EQ(error, (copy.block / "9FA4.tsv").string() +
+                             ":0: cannot be replaced (Is a directory); no file was changed");
+        EXPECT_EQ(copy.Entries(), before) << "9A90.tsv, replaced first, is put back; nothing left behind";
+        EXPECT_TRUE(fs::exists(copy.block / "9FA4.tsv" / "kept"));
+        EXPECT_EQ(fs::is_symlink(copy.block / "9A90.tsv"), link);
+    }
+}
+
+// Files of the user's beside the block's files, under the names a run might have taken for its
+// own, one of them a link to a file outside the block: canon leaves them as they are and writes
+// through no link. A data file that is a link is replaced by a file, its target left alone.
+TEST(Canon, TouchesNoFileOfTheUsersAndWritesThroughNoLink)
+{
+    const BlockCopy copy;
+    std::ofstream(copy.root / "outside", std::ios::binary) << "outside\n";
+    std::ofstream(copy.block / "9A90.tsv.old", std::ios::binary) << "the user's .old\n";
+    std::ofstream(copy.block / "9A90.tsv.tmp", std::ios::binary) << "the user's .tmp\n";
+    fs::create_symlink(copy.root / "outside", copy.block / "9A90.tsv.tablegen-new-");
+    fs::create_symlink(copy.root / "outside", copy.block / "9FA4.tsv.tmp");
+    fs::rename(copy.block / "9A90.tsv", copy.root / "9A90.tsv");
+    fs::create_symlink(copy.root / "9A90.tsv", copy.block / "9A90.tsv");
+    const auto before = copy.Entries();
+    const std::string old9A90 = before.at("9A90.tsv");
+
+    Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string());
+    auto after = copy.Entries();
+    EXPECT_FALSE(fs::is_symlink(copy.block / "9A90.tsv"));
+    EXPECT_NE(after.at("9A90.tsv").find("\tㄅㄅ\n"), std::string::npos);
+    after["9A90.tsv"] = old9A90;
+    EXPECT_EQ(after, before) << "every other entry as it was, nothing of the run's own left";
+    EXPECT_TRUE(fs::is_symlink(copy.block / "9A90.tsv.tablegen-new-"));
+    EXPECT_TRUE(fs::is_symlink(copy.block / "9FA4.tsv.tmp"));
+    std::string text;
+    ReadWholeFile((copy.root / "outside").string(), text);
+    EXPECT_EQ(text, "outside\n");
+    ReadWholeFile((copy.root / "9A90.tsv").string(), text);
+    EXPECT_EQ(text, old9A90);
+}
+
+// What stands at a file's place and could not be put back stops canon before it writes.
+TEST(Canon, RefusesToReplaceWhatIsNeitherFileLinkNorFolder)
+{
+    const BlockCopy copy;
+    fs::remove(copy.block / "9A90.tsv");
+    ASSERT_EQ(::mkfifo((copy.block / "9A90.tsv").c_str(), 0644), 0);
     const std::string error =
         ErrorOf([&] { Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string()); });
-    EXPECT_EQ(error, (copy.block / "9FA4.tsv").string() +
-                         ":0: cannot be replaced (Is a directory); no file was changed");
-    EXPECT_EQ(copy.Entries(), before) << "9A90.tsv, replaced first, is put back; nothing left behind";
-    EXPECT_TRUE(fs::exists(copy.block / "9FA4.tsv" / "kept"));
+    EXPECT_EQ(error, (copy.block / "9A90.tsv").string() +
+                         ":0: cannot be replaced (it is not a file); no file was changed");
+    EXPECT_EQ(fs::symlink_status(copy.block / "9A90.tsv").type(), fs::file_type::fifo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(copy.block), fs::directory_iterator()), 14)
+        << "nothing of the run's own left";
 }
 
 TEST(DataFile, RoutinesCoverTheTableInHundreds)

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TableFiles.h"
 #include "TempFolder.h"
 
 namespace {
@@ -22,41 +24,68 @@ namespace fs = std::filesystem;
 
 struct Outcome {
     int status = -1;  // the exit status; -1 when it did not exit
+    std::string output;
     std::string errors;
 };
 
-// Runs tablegen with `args`; `fileSizeLimit` bytes at the most per file written, when not 0, and
-// SIGXFSZ ignored or not, as a shell's `ulimit -f` and `trap '' XFSZ` leave it.
-Outcome RunTablegen(const std::vector<std::string>& args, rlim_t fileSizeLimit = 0,
-                    bool ignoreFileSizeSignal = false)
+// How the child runs: `fileSizeLimit` bytes at the most per file written, when not 0, and
+// SIGXFSZ ignored or not, as a shell's `ulimit -f` and `trap '' XFSZ` leave it; in `folder`
+// when not empty; as the user and group `user` when not 0.
+struct Setting {
+    rlim_t fileSizeLimit = 0;
+    bool ignoreFileSizeSignal = false;
+    std::string folder;
+    uid_t user = 0;
+};
+
+// Everything readable from `fd` until it closes.
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    return text;
+}
+
+// Runs tablegen with `args`.
+Outcome RunTablegen(const std::vector<std::string>& args, const Setting& setting = {})
 {
     std::vector<char*> argv{const_cast<char*>(TABLEGEN)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // The child's standard output to a file, its standard error through a pipe.
+    std::FILE* const output = std::tmpfile();
     int errors[2];
-    if (::pipe(errors) != 0) return {};
+    if (output == nullptr || ::pipe(errors) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
-        if (fileSizeLimit != 0) limit.rlim_cur = fileSizeLimit;
+        if (setting.fileSizeLimit != 0) limit.rlim_cur = setting.fileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::signal(SIGXFSZ, ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
+        ::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
+        ::dup2(::fileno(output), STDOUT_FILENO);
         ::dup2(errors[1], STDERR_FILENO);
         ::close(errors[0]);
         ::close(errors[1]);
+        if (!setting.folder.empty() && ::chdir(setting.folder.c_str()) != 0) ::_exit(126);
+        if (setting.user != 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(setting.user) != 0 || ::setuid(setting.user) != 0))
+            ::_exit(126);
         ::execv(TABLEGEN, argv.data());
         ::_exit(127);
     }
     ::close(errors[1]);
     Outcome outcome;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) > 0;)
-        outcome.errors.append(buffer, static_cast<std::size_t>(got));
-    ::close(errors[0]);
+    outcome.errors = ReadAll(errors[0]);
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
         outcome.status = WEXITSTATUS(status);
+    std::rewind(output);
+    outcome.output = ReadAll(::dup(::fileno(output)));
+    std::fclose(output);
     return outcome;
 }
 
@@ -75,23 +104,41 @@ std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
 std::vector<std::string> GenerateArguments(const fs::path& outDir)
 {
     std::vector<std::string> args{"generate", outDir.string()};
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(RUBY_SOURCE_DIR) / "table"))
-        if (entry.path().extension() == ".tsv") args.push_back(entry.path().string());
-    std::sort(args.begin() + 2, args.end());
+    for (const fs::path& file : TableDataFiles()) args.push_back(file.string());
     return args;
+}
+
+// Whether `message` names a file of the run's own for `target`, `target`.tablegen-WHAT-XXXXXX,
+// and goes on with `rest`.
+bool NamesOwnFile(const std::string& message, const fs::path& target, const std::string& what,
+                  const std::string& rest)
+{
+    const std::string prefix = target.string() + ".tablegen-" + what + "-";
+    if (message.size() != prefix.size() + 6 + rest.size() || message.rfind(prefix, 0) != 0) return false;
+    for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(message[i]))) return false;
+    return message.compare(prefix.size() + 6, std::string::npos, rest) == 0;
 }
 
 TEST(Tablegen, GenerateThatCannotWriteLeavesEverySourceWhole)
 {
-    // Files at most 512 bytes long: FillAllReadings.cpp (13 kB) fails while it is written,
-    // FillReadings9FA4.cpp (654 bytes) only when it is flushed and closed.
+    // Sources left from other data, so that they must be written again, and a limit on the size
+    // of each file written. The new FillAllReadings.cpp (13 kB) fails while it is written, the
+    // new FillReadings9FA4.cpp (654 bytes) only when it is flushed and closed. In the last case
+    // the copy of the old FillReadings9FA4.cpp (20 kB) fails after the new FillReadings4E00.cpp
+    // and both files for FillReadings4E00.cpp are written: those go too.
+    const std::string stale = "// stale\n";
     const struct {
-        std::string stale;
+        std::map<std::string, std::string> stale;
+        rlim_t limit;
         bool ignoreFileSizeSignal;
+        std::string failed, what;
     } cases[] = {
-        {"FillAllReadings.cpp", true},
-        {"FillReadings9FA4.cpp", true},
-        {"FillReadings9FA4.cpp", false},
+        {{{"FillAllReadings.cpp", stale}}, 512, true, "FillAllReadings.cpp", "new"},
+        {{{"FillReadings9FA4.cpp", stale}}, 512, true, "FillReadings9FA4.cpp", "new"},
+        {{{"FillReadings9FA4.cpp", stale}}, 512, false, "FillReadings9FA4.cpp", "new"},
+        {{{"FillReadings4E00.cpp", stale}, {"FillReadings9FA4.cpp", std::string(20000, 'x')}},
+         16384, true, "FillReadings9FA4.cpp", "old"},
     };
     const TempFolder out("tablegen");
     const std::vector<std::string> args = GenerateArguments(out.path);
@@ -99,44 +146,140 @@ TEST(Tablegen, GenerateThatCannotWriteLeavesEverySourceWhole)
     const auto generated = FolderEntries(out.path);
     ASSERT_EQ(generated.size(), 211u);  // 210 routines and the list that calls them
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stale + (c.ignoreFileSizeSignal ? ", SIGXFSZ ignored" : ""));
-        // A source left from other data, so that it must be written again.
+        SCOPED_TRACE(c.failed + " " + c.what + (c.ignoreFileSizeSignal ? ", SIGXFSZ ignored" : ""));
         auto before = generated;
-        before[c.stale] = "// stale\n";
-        std::ofstream(out.path / c.stale, std::ios::binary) << before[c.stale];
-        const Outcome failed = RunTablegen(args, 512, c.ignoreFileSizeSignal);
+        for (const auto& [name, contents] : c.stale) {
+            before[name] = contents;
+            std::ofstream(out.path / name, std::ios::binary) << contents;
+        }
+        const Outcome failed = RunTablegen(args, {c.limit, c.ignoreFileSizeSignal});
         EXPECT_EQ(failed.status, 1);
-        EXPECT_EQ(failed.errors, (out.path / c.stale).string() +
-                                     ":0: cannot be written (File too large); no file was changed\n");
+        EXPECT_TRUE(NamesOwnFile(failed.errors, out.path / c.failed, c.what,
+                                 ":0: cannot be written (File too large); no file was changed\n"))
+            << failed.errors;
         EXPECT_EQ(Differing(FolderEntries(out.path), before), std::vector<std::string>{})
-            << "the old source whole, no temporary left";
-        std::ofstream(out.path / c.stale, std::ios::binary) << generated.at(c.stale);
+            << "the old sources whole, no file of the run's own left";
+        for (const auto& [name, contents] : c.stale)
+            std::ofstream(out.path / name, std::ios::binary) << generated.at(name);
     }
     EXPECT_EQ(RunTablegen(args).status, 0);
     EXPECT_EQ(Differing(FolderEntries(out.path), generated), std::vector<std::string>{});
 }
 
-TEST(Tablegen, CanonThatCannotReadSaysSoInOneLine)
+// Files of the user's beside the sources, under the names a run might have taken for its own,
+// and a link to a file outside the folder: generate leaves them all as they are, and writes
+// through no link. A source that is a link is replaced by a file.
+TEST(Tablegen, GenerateTouchesNoFileOfTheUsers)
+{
+    const TempFolder temp("tablegen");
+    const fs::path out = temp.path / "out";
+    fs::create_directories(out);
+    const std::vector<std::string> args = GenerateArguments(out);
+    ASSERT_EQ(RunTablegen(args).status, 0);
+    const auto generated = FolderEntries(out);
+    const fs::path outside = temp.path / "outside";
+    std::ofstream(outside, std::ios::binary) << "outside\n";
+    // FillReadings4E64.cpp must be written again; FillReadings4EC8.cpp is a link to `outside`.
+    std::ofstream(out / "FillReadings4E64.cpp", std::ios::binary) << "// stale\n";
+    std::ofstream(out / "FillReadings4E64.cpp.old", std::ios::binary) << "the user's .old\n";
+    std::ofstream(out / "FillReadings4E64.cpp.tmp", std::ios::binary) << "the user's .tmp\n";
+    fs::create_symlink(outside, out / "FillReadings4E64.cpp.tablegen-new-");
+    fs::remove(out / "FillReadings4EC8.cpp");
+    fs::create_symlink(outside, out / "FillReadings4EC8.cpp");
+    auto users = FolderEntries(out);
+    for (const auto& [name, contents] : generated) users.erase(name);
+
+    EXPECT_EQ(RunTablegen(args).status, 0);
+    auto after = FolderEntries(out);
+    for (const auto& [name, contents] : users) EXPECT_EQ(after[name], contents) << name;
+    EXPECT_TRUE(fs::is_symlink(out / "FillReadings4E64.cpp.tablegen-new-"));
+    for (const auto& [name, contents] : generated) {
+        EXPECT_EQ(after[name], contents) << name;
+        EXPECT_FALSE(fs::is_symlink(out / name)) << name;
+    }
+    EXPECT_EQ(after.size(), generated.size() + users.size()) << "nothing of the run's own left";
+    std::string outsideNow;
+    std::ifstream(outside, std::ios::binary) >> outsideNow;
+    EXPECT_EQ(outsideNow, "outside");
+}
+
+// A folder of the user's that holds data files of another owner: the user cannot make a hard
+// link to them, but can rename files in the folder, and that is all canon needs.
+TEST(Tablegen, CanonReplacesFilesOfAnotherOwnerInTheUsersFolder)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give the folder to another user";
+    constexpr uid_t kUser = 65534;
+    const TempFolder temp("tablegen");
+    const fs::path block = temp.path / "9A90-9FA5";
+    fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", block);
+    ASSERT_EQ(::chown(block.c_str(), kUser, kUser), 0);
+    fs::permissions(temp.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    // Whole rows of the block with a Zhuyin of its own for U+9A90: 9A90.tsv changes.
+    std::vector<std::string> rows = WholeRows("9A90-9FA5");
+    std::vector<std::string> fields = tablegen::SplitTabs(rows[0]);
+    rows[0] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅ\t" + fields[5];
+    std::string full;
+    for (const std::string& row : rows) full += row + "\n";
+    std::ofstream(temp.path / "FULL", std::ios::binary) << full;
+    auto expected = FolderEntries(block);
+    expected["9A90.tsv"].replace(0, expected["9A90.tsv"].find('\n'),
+                                 fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅ");
+
+    Setting asUser;
+    asUser.user = kUser;
+    const Outcome outcome = RunTablegen({"canon", (temp.path / "FULL").string(), block.string()}, asUser);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(Differing(FolderEntries(block), expected), std::vector<std::string>{});
+}
+
+// Run in a folder of its own, with a block folder and a data file in it: a file that cannot be
+// read stops it with status 1, a bad or empty argument with status 2, before anything is written
+// (an empty OUTDIR would be the working folder). --help prints the usage.
+TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
 {
     const TempFolder temp("tablegen");
     const std::string folder = temp.path.string();
     const std::string block = (temp.path / "9A90-9FA5").string();
     fs::create_directories(block);
+    const std::string data = (temp.path / "9FA4.tsv").string();
+    fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
+    const auto before = FolderEntries(temp.path);
+    const std::string usage = "usage: tablegen generate OUTDIR FILE... | tablegen canon FULL BLOCKDIR | "
+                              "tablegen --help\n";
     const struct {
         std::vector<std::string> args;
-        std::string errors;
+        int status;
+        std::string output, errors;
     } cases[] = {
-        {{"canon", folder, block}, folder + ":0: cannot be read (Is a directory)\n"},
-        {{"canon", folder + "/\x1B[31mFULL\n", block},
+        {{"canon", folder, block}, 1, "", folder + ":0: cannot be read (Is a directory)\n"},
+        {{"canon", folder + "/\x1B[31mFULL\n", block}, 1, "",
          folder + "/\\x1B[31mFULL\\x0A:0: cannot be read (No such file or directory)\n"},
-        {{"canon", folder, folder}, "tablegen: BLOCKDIR \"" + folder + "\" is not named after a block's "
-                                    "range, as 4E00-5377\n"},
+        {{"canon", folder, folder}, 2, "",
+         "tablegen: BLOCKDIR \"" + folder + "\" is not named after a block's range, as 4E00-5377\n"},
+        {{"canon", "", block}, 2, "", "tablegen: FULL \"\" is empty\n"},
+        {{"canon", data, ""}, 2, "", "tablegen: BLOCKDIR \"\" is empty\n"},
+        {{"generate", "", data}, 2, "", "tablegen: OUTDIR \"\" is empty\n"},
+        {{"generate", block, ""}, 2, "", "tablegen: FILE \"\" is empty\n"},
+        {{"generate", data, data}, 2, "", "tablegen: OUTDIR \"" + data + "\" is not a folder\n"},
+        {{"generate", folder + "/none", data}, 2, "", "tablegen: OUTDIR \"" + folder + "/none\" does not exist\n"},
+        {{"canon", data}, 2, "", usage},
+        {{"frobnicate"}, 2, "", usage},
+        {{}, 2, "", usage},
+        {{"--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
+        {{"-h"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.errors);
-        const Outcome outcome = RunTablegen(c.args);
-        EXPECT_EQ(outcome.status, 1);
+        SCOPED_TRACE(c.errors + c.output);
+        Setting inFolder;
+        inFolder.folder = folder;
+        const Outcome outcome = RunTablegen(c.args, inFolder);
+        EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.errors, c.errors);
+        EXPECT_EQ(outcome.output.rfind(c.output, 0), 0u) << outcome.output;
+        EXPECT_EQ(outcome.output.empty(), c.output.empty()) << outcome.output;
+        EXPECT_EQ(FolderEntries(temp.path), before);
         EXPECT_TRUE(fs::is_empty(block));
     }
 }

@@ -1,12 +1,10 @@
 #include "Canon.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "DataFile.h"
+#include "Files.h"
 #include "Rules.h"
 #include "Utf8.h"
 
@@ -31,57 +29,30 @@ struct Block {
     std::uint32_t last = 0;
 };
 
-std::string Argument(const std::string& blockDir)
-{
-    return "BLOCKDIR \"" + Printable(blockDir) + "\"";
-}
-
 // The block of the folder `blockDir` ("9A90-9FA5" and "9A90-9FA5/" alike), from its name alone:
-// a range of whole routines of the table. Throws DataError naming the argument.
+// a range of whole routines of the table. Throws the ArgumentError naming it.
 Block BlockOf(const std::string& blockDir)
 {
+    const std::string argument = Argument("BLOCKDIR", blockDir);
+    if (blockDir.empty()) throw ArgumentError(argument + " is empty");
     Block block;
     block.folder = fs::path(blockDir).lexically_normal();
     if (!block.folder.has_filename()) block.folder = block.folder.parent_path();
     block.name = block.folder.filename().string();
     if (!ParseBlockName(block.name, block.first, block.last))
-        throw ToolError(Argument(blockDir) + " is not named after a block's range, as 4E00-5377");
-    const auto startsRoutine = [](std::uint32_t codePoint) {
-        return codePoint >= kTableFirst && codePoint <= kTableLast &&
-               (codePoint - kTableFirst) % kRowsPerRoutine == 0;
-    };
-    if (block.first > block.last || !startsRoutine(block.first) ||
-        (block.last != kTableLast && !startsRoutine(block.last + 1)))
-        throw ToolError(Argument(blockDir) + ": U+" + Hex4(block.first) + " to U+" + Hex4(block.last) +
-                        " is not a run of whole routines of U+" + Hex4(kTableFirst) + " to U+" +
-                        Hex4(kTableLast));
+        throw ArgumentError(argument + " is not named after a block's range, as 4E00-5377");
+    if (block.first > block.last || !StartsRoutine(block.first) ||
+        (block.last != kTableLast && !StartsRoutine(block.last + 1)))
+        throw ArgumentError(argument + ": U+" + Hex4(block.first) + " to U+" + Hex4(block.last) +
+                            " is not a run of whole routines of U+" + Hex4(kTableFirst) + " to U+" +
+                            Hex4(kTableLast));
     return block;
 }
 
-std::string Temporary(const std::string& path) { return path + ".tmp"; }
-std::string Backup(const std::string& path) { return path + ".old"; }
-
-// Writes `contents` into a new file at `path`. Empty when it is written and closed; else the
-// system's reason, and no file is left at `path`.
-std::string WriteNewFile(const std::string& path, const std::string& contents)
+// The routine files of `block` for the whole rows of `text`, the contents of `fullPath`.
+std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, const std::string& text,
+                                                const Block& block)
 {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    if (!file) return std::strerror(errno);
-    int error = 0;
-    if (std::fwrite(contents.data(), 1, contents.size(), file) != contents.size() || std::fflush(file) != 0)
-        error = errno != 0 ? errno : EIO;
-    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
-    if (error == 0) return {};
-    std::remove(path.c_str());
-    return std::strerror(error);
-}
-
-}  // namespace
-
-std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
-                                              const std::string& blockDir)
-{
-    const Block block = BlockOf(blockDir);
     std::map<std::uint32_t, RoutineText> routines;
     std::uint32_t expected = block.first;  // the code point of the next row
     std::size_t number = 0;
@@ -96,11 +67,13 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
         start = end + 1;
 
         std::vector<std::string> fields = SplitTabs(line);
-        if (fields.size() < 4 || fields.size() > kFields)
-            throw fail("a row has 4 to 6 tab-separated fields (code point, character, Pinyin, "
+        if (fields.size() != kFields)
+            throw fail("a whole row has 6 tab-separated fields (code point, character, Pinyin, "
                        "StrokeCount, Zhuyin, ReadingKey); this one has " +
                        std::to_string(fields.size()));
-        fields.resize(kFields);
+        if (fields[4].empty() || fields[5].empty())
+            throw fail(std::string(fields[4].empty() ? "Zhuyin" : "ReadingKey") +
+                       " is empty; a whole row writes it out even where it follows the rules");
         std::uint32_t codePoint = 0;
         if (!ParseCodePoint(fields[0], codePoint))
             throw fail("code point " + Quoted(fields[0]) + " is not written U+XXXX");
@@ -125,7 +98,7 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
         std::string out = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3];
         if (!fields[4].empty() || !fields[5].empty()) out += "\t" + fields[4];
         if (!fields[5].empty()) out += "\t" + fields[5];
-        RoutineText& routine = routines[codePoint - (codePoint - kTableFirst) % kRowsPerRoutine];
+        RoutineText& routine = routines[RoutineFirst(codePoint)];
         routine.text += out + "\n";
         routine.lines.push_back(number);
     }
@@ -153,66 +126,20 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
     return files;
 }
 
-void WriteAll(const std::map<std::string, std::string>& files)
-{
-    std::vector<std::string> changed;  // and those that cannot be read
-    for (const auto& [path, contents] : files) {
-        std::string old;
-        if (!ReadWholeFile(path, old) || old != contents) changed.push_back(path);
-    }
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        if (const std::string reason = WriteNewFile(Temporary(changed[i]), files.at(changed[i]));
-            !reason.empty()) {
-            for (std::size_t k = 0; k < i; ++k) std::remove(Temporary(changed[k]).c_str());
-            throw ErrorAt(changed[i], 0, "cannot be written (" + reason + "); no file was changed");
-        }
-    }
+}  // namespace
 
-    // Each old file stays under a second name, a hard link, until every new one is in place.
-    std::vector<bool> kept(changed.size(), false);
-    const auto putBack = [&](std::size_t failed) {  // the files before `failed` as they were
-        std::string lost;
-        std::error_code ignored;
-        for (std::size_t k = 0; k < failed; ++k) {
-            std::error_code error;
-            if (kept[k]) fs::rename(Backup(changed[k]), changed[k], error);
-            else fs::remove(changed[k], error);
-            if (error && lost.empty())
-                lost = "; " + changed[k] + " could not be put back" +
-                       (kept[k] ? ", its old contents are in " + Backup(changed[k]) : "");
-        }
-        if (kept[failed]) fs::remove(Backup(changed[failed]), ignored);
-        for (std::size_t k = failed; k < changed.size(); ++k) fs::remove(Temporary(changed[k]), ignored);
-        return lost.empty() ? "; no file was changed" : lost;
-    };
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        std::error_code error;
-        const fs::file_type type = fs::symlink_status(changed[i], error).type();
-        error.clear();
-        if (type != fs::file_type::not_found && type != fs::file_type::directory) {
-            fs::remove(Backup(changed[i]), error);  // left by a run that was stopped
-            if (!error) fs::create_hard_link(changed[i], Backup(changed[i]), error);
-            kept[i] = !error;
-        }
-        if (!error) fs::rename(Temporary(changed[i]), changed[i], error);
-        if (error)
-            throw ErrorAt(changed[i], 0, "cannot be replaced (" + error.message() + ")" + putBack(i));
-    }
-    std::error_code ignored;
-    for (std::size_t i = 0; i < changed.size(); ++i)
-        if (kept[i]) fs::remove(Backup(changed[i]), ignored);
+std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
+                                              const std::string& blockDir)
+{
+    return FilesOfBlock(fullPath, text, BlockOf(blockDir));
 }
 
 void Canonicalize(const std::string& fullPath, const std::string& blockDir)
 {
+    if (fullPath.empty()) throw ArgumentError(Argument("FULL", fullPath) + " is empty");
     const Block block = BlockOf(blockDir);
-    std::error_code error;
-    const fs::file_status status = fs::status(block.folder, error);
-    if (status.type() == fs::file_type::not_found)
-        throw ToolError(Argument(blockDir) + " does not exist");
-    if (error) throw ToolError(Argument(blockDir) + " cannot be reached (" + error.message() + ")");
-    if (!fs::is_directory(status)) throw ToolError(Argument(blockDir) + " is not a folder");
-    WriteAll(CanonFiles(fullPath, ReadInputFile(fullPath), blockDir));
+    CheckFolder("BLOCKDIR", blockDir);
+    WriteAll(FilesOfBlock(fullPath, ReadInputFile(fullPath), block));
 }
 
 }  // namespace tablegen

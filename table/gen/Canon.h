@@ -8,7 +8,8 @@ namespace tablegen {
 
 // The routine files for the rows of `text`, the contents of the file at `fullPath`: path inside
 // `blockDir` -> contents. `blockDir` is named after its block's range (a trailing separator is
-// the same folder); the rows must be every row of that range, once each and in order. Every row
+// the same folder); the rows must be every row of that range, once each and in order, each with all six
+// fields. Every row
 // is checked as the build would check it before anything is returned. Throws DataError naming
 // `fullPath` and the line of the row at fault, or the argument `blockDir`.
 std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
@@ -17,12 +18,5 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
 // Reads the file at `fullPath` and writes the routine files of its rows into `blockDir`, an
 // existing folder: all of them, or, when any row, argument, read or write fails, none.
 void Canonicalize(const std::string& fullPath, const std::string& blockDir);
-
-// Writes every file or none: each to a temporary file beside it (path.tmp); only when all are
-// written and closed are they renamed into place, and each old file is kept (path.old) until
-// every new one is in place, so that when one cannot be replaced those already replaced are put
-// back. Files whose contents are unchanged are left alone. Throws DataError naming the file that
-// failed, in one line.
-void WriteAll(const std::map<std::string, std::string>& files);
 
 }  // namespace tablegen

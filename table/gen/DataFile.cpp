@@ -22,6 +22,18 @@ DataError ToolError(const std::string& what)
     return DataError{"tablegen: " + printable, 0, printable};
 }
 
+DataError ArgumentError(const std::string& what)
+{
+    DataError error = ToolError(what);
+    error.status = 2;
+    return error;
+}
+
+std::string Argument(const std::string& name, const std::string& value)
+{
+    return name + " \"" + Printable(value) + "\"";
+}
+
 std::string Hex4(std::uint32_t value)
 {
     char buffer[16];
@@ -93,7 +105,7 @@ private:
         if (name.size() != 8 || name.compare(4, 4, ".tsv") != 0 ||
             !ParseHex4(name.substr(0, 4), first_))
             Fail("a data file is named after its routine's first code point, as 4E00.tsv");
-        if (first_ < kTableFirst || first_ > kTableLast || (first_ - kTableFirst) % kRowsPerRoutine)
+        if (!StartsRoutine(first_))
             Fail("no filler routine starts at U+" + Hex4(first_));
         if (!ParseBlockName(block, blockFirst, blockLast))
             Fail("a data file lies in a folder named after its block's range, as 4E00-5377");
@@ -180,6 +192,16 @@ std::uint32_t RoutineRows(std::uint32_t first)
     return left < kRowsPerRoutine ? left : kRowsPerRoutine;
 }
 
+std::uint32_t RoutineFirst(std::uint32_t codePoint)
+{
+    return codePoint - (codePoint - kTableFirst) % kRowsPerRoutine;
+}
+
+bool StartsRoutine(std::uint32_t codePoint)
+{
+    return codePoint >= kTableFirst && codePoint <= kTableLast && RoutineFirst(codePoint) == codePoint;
+}
+
 RoutineData ParseDataFile(const std::string& path, const std::string& text)
 {
     return Reader(path, text).Read();
@@ -260,10 +282,9 @@ std::string InvisibleFault(const std::string& text, std::size_t start, std::size
 
 std::string SequenceFault(std::uint32_t codePoint, std::uint32_t expected)
 {
-    if (codePoint < expected)
-        return "U+" + Hex4(codePoint) + " repeated or out of order; expected U+" + Hex4(expected);
-    if (codePoint > expected) return "U+" + Hex4(expected) + " missing";
-    return {};
+    if (codePoint == expected) return {};
+    return "U+" + Hex4(codePoint) + " where U+" + Hex4(expected) + " belongs" +
+           (codePoint < expected ? "; it is repeated or out of order" : "");
 }
 
 bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint)
@@ -292,10 +313,9 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
         expected += RoutineRows(expected);
     }
     if (expected <= kTableLast) {
-        const std::uint32_t lastFirst =
-            kTableFirst + (kTableLast - kTableFirst) / kRowsPerRoutine * kRowsPerRoutine;
         throw ToolError("the table ends at U+" + Hex4(expected - 1) + "; " +
-                         missing(expected, lastFirst) + "; it must reach U+" + Hex4(kTableLast));
+                         missing(expected, RoutineFirst(kTableLast)) + "; it must reach U+" +
+                         Hex4(kTableLast));
     }
 }
 

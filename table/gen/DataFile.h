@@ -30,9 +30,14 @@ struct DataError {
     std::string message;
     std::size_t line = 0;  // the line named in the message, 0 for the file as a whole
     std::string what;      // the message without file and line
+    int status = 1;        // tablegen's exit status: 2 for a bad argument, as for bad usage
 };
 DataError ErrorAt(const std::string& path, std::size_t line, const std::string& what);
 DataError ToolError(const std::string& what);
+DataError ArgumentError(const std::string& what);
+
+// An argument for a message: its name and its value in double quotes, as BLOCKDIR "9A90-9FA5".
+std::string Argument(const std::string& name, const std::string& value);
 
 constexpr std::uint32_t kTableFirst = table_shape::kFirstCodePoint;
 constexpr std::uint32_t kTableLast = table_shape::kLastCodePoint;
@@ -40,6 +45,12 @@ constexpr std::uint32_t kRowsPerRoutine = table_shape::kRowsPerRoutine;
 
 // Number of rows the routine starting at `first` covers (100, or 2 for the last).
 std::uint32_t RoutineRows(std::uint32_t first);
+
+// The first code point of the routine that holds `codePoint`, a code point of the table.
+std::uint32_t RoutineFirst(std::uint32_t codePoint);
+
+// Whether a filler routine starts at `codePoint`.
+bool StartsRoutine(std::uint32_t codePoint);
 
 // Parses `text`, the contents of the data file at `path` (named after the routine's first code
 // point, inside a folder named after its block's range). Throws DataError.
@@ -73,8 +84,8 @@ bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t
 // A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
 bool ParseStrokeCount(const std::string& field, int& strokes);
 
-// What is wrong with a row of `codePoint` where the row of `expected` is due: it is repeated or
-// out of order, or rows are missing before it. Empty when it is the row due.
+// What is wrong with a row of `codePoint` where the row of `expected` is due, as "U+4E66 where
+// U+4E65 belongs". Empty when it is the row due.
 std::string SequenceFault(std::uint32_t codePoint, std::uint32_t expected);
 
 // "U+XXXX" with four upper-case hexadecimal digits, as the first field of a row.

@@ -5,9 +5,12 @@
 //   tablegen canon FULL BLOCKDIR       splits a file of whole rows (Zhuyin and key written out
 //                                      even where they follow the rules) into routine files
 //                                      that keep only the departures
+//   tablegen --help                    the usage, on standard output
 //
 // Bad data stops it with "file:line: what is wrong", a file that cannot be read or written with
-// one line naming it; either way it exits non-zero and no output file is left half-written.
+// one line naming it; either way it exits 1 and no output file is left half-written. Bad usage
+// or a bad argument (empty, or not an existing folder where one is wanted) stops it with one
+// line and status 2, before anything is read or written.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +23,7 @@
 
 #include "Canon.h"
 #include "DataFile.h"
+#include "Files.h"
 #include "Rules.h"
 #include "Utf8.h"
 
@@ -106,6 +110,10 @@ std::string CallListSource(const std::vector<std::uint32_t>& firsts)
 // Reads and checks every data file, and the table they make together, before it writes any source.
 int Generate(const std::string& outDir, const std::vector<std::string>& files)
 {
+    if (outDir.empty()) throw ArgumentError(Argument("OUTDIR", outDir) + " is empty");
+    if (std::find(files.begin(), files.end(), std::string()) != files.end())
+        throw ArgumentError(Argument("FILE", "") + " is empty");
+    CheckFolder("OUTDIR", outDir);
     std::map<std::uint32_t, std::pair<std::string, RoutineData>> routines;
     for (const std::string& path : files) {
         RoutineData data = ReadDataFile(path);
@@ -141,6 +149,15 @@ int main(int argc, char** argv)
     // the program with a temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    static constexpr char kUsage[] =
+        "usage: tablegen generate OUTDIR FILE...   the filler routines of the data files, into OUTDIR\n"
+        "       tablegen canon FULL BLOCKDIR       a file of whole rows split into BLOCKDIR's data files\n"
+        "       tablegen --help                    this text\n";
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        if (std::cout << kUsage << std::flush) return 0;
+        std::cerr << "tablegen: the usage cannot be written\n";
+        return 1;
+    }
     try {
         if (args.size() >= 2 && args[0] == "generate")
             return tablegen::Generate(args[1], {args.begin() + 2, args.end()});
@@ -150,11 +167,11 @@ int main(int argc, char** argv)
         }
     } catch (const tablegen::DataError& error) {
         std::cerr << error.message << '\n';
-        return 1;
+        return error.status;
     } catch (const std::exception& error) {
         std::cerr << "tablegen: " << tablegen::Printable(error.what()) << '\n';
         return 1;
     }
-    std::cerr << "usage: tablegen generate OUTDIR FILE... | tablegen canon FULL BLOCKDIR\n";
+    std::cerr << "usage: tablegen generate OUTDIR FILE... | tablegen canon FULL BLOCKDIR | tablegen --help\n";
     return 2;
 }

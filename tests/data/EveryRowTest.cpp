@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "TableFiles.h"
 #include "Rules.h"
 #include "Utf8.h"
 #include "data/Figures.h"
@@ -69,25 +70,13 @@ TEST(EveryRow, AllAnswersMatchThePinnedDigest)
         << actual << " in the same commit.";
 }
 
-std::vector<fs::path> DataFiles()
-{
-    std::vector<fs::path> files;
-    for (const auto& block : fs::directory_iterator(fs::path(RUBY_SOURCE_DIR) / "table")) {
-        if (!block.is_directory() || block.path().filename() == "gen") continue;
-        for (const auto& file : fs::directory_iterator(block.path()))
-            if (file.path().extension() == ".tsv") files.push_back(file.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 TEST(EveryRow, EachRowAnswersWhatItsDataFileAndTheRulesGive)
 {
     static const char* const kColumns[] = {"Pinyin", "PinyinCapitalized", "PinyinUpper",
                                            "Zhuyin", "StrokeCount",       "ReadingKey"};
     std::uint32_t next = table_shape::kFirstCodePoint;
     int mismatches = 0;
-    for (const fs::path& path : DataFiles()) {
+    for (const fs::path& path : TableDataFiles()) {
         tablegen::RoutineData data;
         try {
             data = tablegen::ReadDataFile(path.string());

@@ -1,0 +1,220 @@
+#include "Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "DataFile.h"
+
+namespace tablegen {
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// What stands at a file's place before the run.
+enum class Old {
+    none,    // nothing
+    file,    // a file, its contents in `old`
+    link,    // a symbolic link, its target in `old`; replaced by a file, never written through
+    folder,  // a folder: no file can be renamed over it, so the run fails there
+};
+
+struct Target {
+    std::string path;
+    const std::string* contents = nullptr;
+    Old kind = Old::none;
+    std::string old;
+    mode_t mode = 0;
+    std::string fresh;  // the new contents, written under a name of the run's own
+    std::string kept;   // the old file or link, copied under a name of the run's own
+};
+
+// Reads what stands at `path`. Throws DataError when it cannot be read or is something else
+// than a file, a link or a folder: the run could not put it back.
+Target Inspect(const std::string& path)
+{
+    Target target;
+    target.path = path;
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return target;
+        throw ErrorAt(path, 0, "cannot be read (" + Reason(errno) + "); no file was changed");
+    }
+    target.mode = status.st_mode & 07777;
+    if (S_ISDIR(status.st_mode)) {
+        target.kind = Old::folder;
+        return target;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        target.kind = Old::link;
+        std::vector<char> buffer(static_cast<std::size_t>(status.st_size) + 1);
+        const ssize_t got = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (got < 0 || static_cast<std::size_t>(got) >= buffer.size())
+            throw ErrorAt(path, 0, "cannot be read (" + Reason(got < 0 ? errno : EAGAIN) +
+                                       "); no file was changed");
+        target.old.assign(buffer.data(), static_cast<std::size_t>(got));
+        return target;
+    }
+    if (!S_ISREG(status.st_mode))
+        throw ErrorAt(path, 0, "cannot be replaced (it is not a file); no file was changed");
+    target.kind = Old::file;
+    // O_NOFOLLOW and O_NONBLOCK: what was a file a moment ago may not be one now.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        struct stat opened{};
+        if (::fstat(fd, &opened) != 0) error = errno;
+        else if (!S_ISREG(opened.st_mode)) error = EAGAIN;
+        char buffer[1 << 16];
+        for (ssize_t got; error == 0 && (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+            if (got > 0) target.old.append(buffer, static_cast<std::size_t>(got));
+            else if (errno != EINTR) error = errno;
+        }
+        ::close(fd);
+    }
+    if (error != 0) throw ErrorAt(path, 0, "cannot be read (" + Reason(error) + "); no file was changed");
+    return target;
+}
+
+// Creates an entry of the run's own beside `path`, named path.tablegen-WHAT-XXXXXX with six
+// random letters, by `create(name)`, which must fail with EEXIST where anything stands at the
+// name. Returns what `create` returned, and the name in `name`. Throws DataError naming the
+// last name tried when nothing can be created.
+template <class Create>
+int CreateOwn(const std::string& path, const char* what, std::string& name, Create create)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand random(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    std::string tried;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        tried = path + ".tablegen-" + what + "-";
+        for (int i = 0; i < 6; ++i) tried += kLetters[letter(random)];
+        const int result = create(tried);
+        if (result >= 0) {
+            name = tried;
+            return result;
+        }
+        error = errno;
+    }
+    throw ErrorAt(tried, 0, "cannot be created (" + Reason(error) + ")");
+}
+
+// Writes `contents` to a new file of the run's own beside `path`, with `mode` where one is given
+// (else as the umask gives). Its name in `name`. Throws DataError naming it when it cannot be
+// created or written; nothing is left of it then, and `name` is empty.
+void WriteOwn(const std::string& path, const char* what, const std::string& contents,
+              std::optional<mode_t> mode, std::string& name)
+{
+    const int fd = CreateOwn(path, what, name, [](const std::string& at) {
+        return ::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    });
+    int error = 0;
+    if (mode && ::fchmod(fd, *mode) != 0) error = errno;
+    for (std::size_t done = 0; error == 0 && done < contents.size();) {
+        const ssize_t wrote = ::write(fd, contents.data() + done, contents.size() - done);
+        if (wrote > 0) done += static_cast<std::size_t>(wrote);
+        else if (wrote < 0 && errno != EINTR) error = errno;
+        else if (wrote == 0) error = EIO;
+    }
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error != 0) {
+        ::unlink(name.c_str());
+        const std::string failed = name;
+        name.clear();
+        throw ErrorAt(failed, 0, "cannot be written (" + Reason(error) + ")");
+    }
+}
+
+// A symbolic link of the run's own to `target` beside `path`; its name in `name`.
+void LinkOwn(const std::string& path, const std::string& target, std::string& name)
+{
+    CreateOwn(path, "old", name, [&](const std::string& at) { return ::symlink(target.c_str(), at.c_str()); });
+}
+
+void RemoveOwn(std::string& name)
+{
+    if (!name.empty()) ::unlink(name.c_str());
+    name.clear();
+}
+
+}  // namespace
+
+void WriteAll(const std::map<std::string, std::string>& files)
+{
+    std::vector<Target> changed;
+    for (const auto& [path, contents] : files) {
+        Target target = Inspect(path);
+        if (target.kind == Old::file && target.old == contents) continue;
+        target.contents = &contents;
+        changed.push_back(std::move(target));
+    }
+    const auto removeOwn = [&] {
+        for (Target& target : changed) {
+            RemoveOwn(target.fresh);
+            RemoveOwn(target.kept);
+        }
+    };
+
+    try {
+        for (Target& target : changed) {
+            WriteOwn(target.path, "new", *target.contents, std::nullopt, target.fresh);
+            if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, target.mode, target.kept);
+            if (target.kind == Old::link) LinkOwn(target.path, target.old, target.kept);
+        }
+    } catch (DataError& error) {
+        removeOwn();
+        error.message += "; no file was changed";
+        throw;
+    } catch (...) {
+        removeOwn();
+        throw;
+    }
+
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (::rename(changed[i].fresh.c_str(), changed[i].path.c_str()) == 0) {
+            changed[i].fresh.clear();
+            continue;
+        }
+        const int error = errno;
+        // The files before this one back as they were: the old one renamed back, or the new one
+        // removed where there was none.
+        std::string lost;
+        for (std::size_t k = 0; k < i; ++k) {
+            Target& target = changed[k];
+            const bool back = target.kind == Old::none ? ::unlink(target.path.c_str()) == 0
+                                                       : ::rename(target.kept.c_str(), target.path.c_str()) == 0;
+            if (!back)
+                lost += "; " + target.path + " could not be put back" +
+                        (target.kept.empty() ? "" : ", its old contents are in " + target.kept);
+            target.kept.clear();  // put back, or left for the user
+        }
+        removeOwn();
+        throw ErrorAt(changed[i].path, 0, "cannot be replaced (" + Reason(error) + ")" +
+                                              (lost.empty() ? "; no file was changed" : lost));
+    }
+    removeOwn();
+}
+
+void CheckFolder(const std::string& name, const std::string& path)
+{
+    // "file/" names a file that is not a folder, not one that does not exist
+    std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw ArgumentError(Argument(name, path) + " does not exist");
+    if (error) throw ArgumentError(Argument(name, path) + " cannot be reached (" + error.message() + ")");
+    if (!std::filesystem::is_directory(status)) throw ArgumentError(Argument(name, path) + " is not a folder");
+}
+
+}  // namespace tablegen
