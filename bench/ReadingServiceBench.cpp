@@ -8,10 +8,15 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -165,6 +170,8 @@ BENCHMARK(BM_BundleSize)->Iterations(1);
 // when the run repeats and from the single runs otherwise.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -200,13 +207,40 @@ private:
     std::map<std::string, double> medians_, singles_;
 };
 
+// Whether the table is coloured, as --benchmark_color says for the library's own reporter: the
+// last --benchmark_color= given, else the variable BENCHMARK_COLOR, else auto. auto colours a
+// terminal only; false, no, off, 0, f or n (in any case) turn colour off, any other value on.
+// The library keeps its reading of the flag to itself, so this one is taken from the arguments
+// before Initialize removes them.
+bool ColourWanted(int argc, char** argv)
+{
+    constexpr std::string_view kFlag = "--benchmark_color=";
+    const char* variable = std::getenv("BENCHMARK_COLOR");
+    std::string value = variable != nullptr ? variable : "auto";
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view arg = argv[i]; arg.substr(0, kFlag.size()) == kFlag)
+            value = arg.substr(kFlag.size());
+    if (value == "auto") {
+        const char* term = std::getenv("TERM");
+        return isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
+               std::strcmp(term, "dumb") != 0;
+    }
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (value.size() == 1)
+        return std::isalnum(static_cast<unsigned char>(value[0])) != 0 &&
+               std::strchr("0fn", value[0]) == nullptr;
+    return value != "false" && value != "no" && value != "off";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool colour = ColourWanted(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(colour ? benchmark::ConsoleReporter::OO_ColorTabular
+                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -4,16 +4,19 @@
 //
 //   rubyhost [--plugin PATH] [--] TEXT...   one line per character of the text
 //   rubyhost [--plugin PATH] --dump         every row, in code point order
-//   rubyhost --help                         the usage
+//   rubyhost -h | --help                    the usage
 //
 // PATH is the bundle's library file; a name without a slash is the file of that name in the
-// working directory, not one looked for on the library path.
+// working directory, not one looked for on the library path. --plugin=PATH is --plugin PATH.
+// The TEXT arguments are joined into one text with nothing between them. Before --, an
+// argument that begins with - is an option, and one not known is a bad argument; a lone - is
+// text.
 //
 // Bad arguments end it with one line on standard error and status 2. A bundle that cannot be
-// loaded, a plug-in that fails and output that cannot be written (a full disk) end it with one
-// line on standard error and status 1. A reader that closes the pipe early
-// (rubyhost --dump | head -1) ends it as it ends other filters: by SIGPIPE, with no message
-// (status 141 in the shell).
+// loaded (a file cut short among them), a plug-in that fails and output that cannot be written
+// (a full disk) end it with one line on standard error and status 1. A reader that closes the
+// pipe early (rubyhost --dump | head -1) ends it as it ends other filters: by SIGPIPE, with no
+// message (status 141 in the shell).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -29,6 +32,7 @@
 #include "host/Registry.h"
 #include "host/Resources.h"
 #include "host/Text.h"
+#include "host/rubyhost/CutShort.h"
 #include "service/IRubyLibData.h"
 #include "table/TableShape.h"
 
@@ -43,7 +47,11 @@ constexpr std::uint32_t kLast = table_shape::kLastCodePoint;
 constexpr char kUsage[] =
     "usage: rubyhost [--plugin PATH] [--] TEXT...   one line per character of the text\n"
     "       rubyhost [--plugin PATH] --dump         every row, in code point order\n"
-    "       rubyhost --help                         this text\n";
+    "       rubyhost -h | --help                    this text\n"
+    "--plugin=PATH is --plugin PATH. The TEXT arguments are joined into one text with nothing\n"
+    "between them. Before --, an argument that begins with - is an option, save a lone -,\n"
+    "which is text.\n";
+constexpr char kPluginIs[] = "--plugin=";
 
 // Ends the run with one line on standard error and the status.
 struct Failure {
@@ -113,10 +121,7 @@ void PrintRow(IRubyLibData& service, std::uint32_t codePoint)
 // forgotten first.
 class Library {
 public:
-    explicit Library(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
-    {
-        if (handle_ == nullptr) throw Failure{std::string("cannot load the plug-in: ") + dlerror(), 1};
-    }
+    explicit Library(const std::string& path) : handle_(Open(path)) {}
     ~Library()
     {
         host::ForgetImplementations();
@@ -135,6 +140,17 @@ public:
     }
 
 private:
+    // A file cut short would be mapped all the same, and reading its missing pages ends the
+    // process by SIGBUS inside dlopen: it is refused before.
+    static void* Open(const std::string& path)
+    {
+        if (const std::string reason = rubyhost::CutShortReason(path); !reason.empty())
+            throw Failure{"cannot load the plug-in: " + reason, 1};
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) throw Failure{std::string("cannot load the plug-in: ") + dlerror(), 1};
+        return handle;
+    }
+
     void* handle_;
 };
 
@@ -247,15 +263,20 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (options && arg == "--") {
             options = false;
-        } else if (options && arg == "--help") {
+        } else if (options && (arg == "-h" || arg == "--help")) {
             std::cout << kUsage;
             return FinishOutput(0);
-        } else if (options && arg == "--plugin") {
-            if (++i == argc || argv[i][0] == '\0') return Fail("--plugin needs a path", 2);
-            bundle = AsPath(argv[i]);
+        } else if (options && (arg == "--plugin" || arg.rfind(kPluginIs, 0) == 0)) {
+            std::string path;
+            if (arg != "--plugin")
+                path = arg.substr(sizeof kPluginIs - 1);
+            else if (++i < argc)
+                path = argv[i];
+            if (path.empty()) return Fail("--plugin needs a path", 2);
+            bundle = AsPath(path);
         } else if (options && arg == "--dump") {
             dump = true;
-        } else if (options && arg.rfind("--", 0) == 0) {
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
             return Fail("unknown option " + arg + "; rubyhost --help shows the usage", 2);
         } else {
             const auto decoded = host::text::DecodeUTF8(arg);
