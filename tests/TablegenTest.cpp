@@ -152,7 +152,10 @@ TEST(Tablegen, GenerateThatCannotWriteLeavesEverySourceWhole)
             before[name] = contents;
             std::ofstream(out.path / name, std::ios::binary) << contents;
         }
-        const Outcome failed = RunTablegen(args, {c.limit, c.ignoreFileSizeSignal});
+        Setting limited;
+        limited.fileSizeLimit = c.limit;
+        limited.ignoreFileSizeSignal = c.ignoreFileSizeSignal;
+        const Outcome failed = RunTablegen(args, limited);
         EXPECT_EQ(failed.status, 1);
         EXPECT_TRUE(NamesOwnFile(failed.errors, out.path / c.failed, c.what,
                                  ":0: cannot be written (File too large); no file was changed\n"))
