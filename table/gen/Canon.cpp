@@ -36,8 +36,7 @@ Block BlockOf(const std::string& blockDir)
     const std::string argument = Argument("BLOCKDIR", blockDir);
     if (blockDir.empty()) throw ArgumentError(argument + " is empty");
     Block block;
-    block.folder = fs::path(blockDir).lexically_normal();
-    if (!block.folder.has_filename()) block.folder = block.folder.parent_path();
+    block.folder = FolderPath(blockDir);
     block.name = block.folder.filename().string();
     if (!ParseBlockName(block.name, block.first, block.last))
         throw ArgumentError(argument + " is not named after a block's range, as 4E00-5377");

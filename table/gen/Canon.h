@@ -8,10 +8,10 @@ namespace tablegen {
 
 // The routine files for the rows of `text`, the contents of the file at `fullPath`: path inside
 // `blockDir` -> contents. `blockDir` is named after its block's range (a trailing separator is
-// the same folder); the rows must be every row of that range, once each and in order, each with all six
-// fields. Every row
-// is checked as the build would check it before anything is returned. Throws DataError naming
-// `fullPath` and the line of the row at fault, or the argument `blockDir`.
+// the same folder); the rows must be every row of that range, once each and in order, each with
+// all six fields. Every row is checked as the build would check it before anything is returned.
+// Throws DataError naming `fullPath` and the line of the row at fault, or the argument
+// `blockDir`.
 std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
                                               const std::string& blockDir);
 

@@ -204,13 +204,16 @@ void WriteAll(const std::map<std::string, std::string>& files)
     removeOwn();
 }
 
+std::filesystem::path FolderPath(const std::string& argument)
+{
+    std::filesystem::path folder = std::filesystem::path(argument).lexically_normal();
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
 void CheckFolder(const std::string& name, const std::string& path)
 {
-    // "file/" names a file that is not a folder, not one that does not exist
-    std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
-    if (!folder.has_filename()) folder = folder.parent_path();
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    const std::filesystem::file_status status = std::filesystem::status(FolderPath(path), error);
     if (status.type() == std::filesystem::file_type::not_found)
         throw ArgumentError(Argument(name, path) + " does not exist");
     if (error) throw ArgumentError(Argument(name, path) + " cannot be reached (" + error.message() + ")");

@@ -1,6 +1,7 @@
 // How tablegen puts its output files in place: all of them or none, through files of the run's
 // own, never through a link and never touching a file the run did not create beside them.
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -19,6 +20,10 @@ namespace tablegen {
 // run's own that cannot be created or written ("no file was changed"); a file that cannot be
 // replaced (a folder stands at its place), with whether the others could be put back.
 void WriteAll(const std::map<std::string, std::string>& files);
+
+// The folder an argument names, without a trailing separator: "9A90-9FA5/" is "9A90-9FA5", and
+// "file/" names the file, not nothing.
+std::filesystem::path FolderPath(const std::string& argument);
 
 // Checks the argument `name` (OUTDIR, BLOCKDIR), `path`, as an existing folder. Throws the
 // ArgumentError "NAME "path" does not exist", "… is not a folder" or "… cannot be reached".
