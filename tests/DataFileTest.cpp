@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "Canon.h"
@@ -325,7 +326,7 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {withField(3, "99999999999999999999"), "FULL:151: stroke count \"99999999999999999999\" is not"},
         {Joined(firstRoutineAfterSecond), "FULL:1: U+9AF4 where U+9A90 belongs"},
         {Joined(lines) + lines[0] + "\n",
-         "FULL:1303: U+9A90 where U+9FA6 belongs; it is repeated or out of order"},
+         "FULL:1303: U+9A90 comes after the block's last row, U+9FA5; it is repeated or out of order"},
         {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
@@ -374,6 +375,37 @@ std::string FullWithZhuyinOf9A94()
     std::vector<std::string> fields = SplitTabs(lines[4]);
     lines[4] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅㄅ\t" + fields[5];
     return Joined(lines);
+}
+
+// A row that skips one says which belongs there; a row that goes back, or comes again after
+// the last row of a routine or a block, says that it is repeated or out of order, and names no
+// code point outside the block.
+TEST(Canon, SaysWhetherARowIsSkippedOrRepeated)
+{
+    const std::vector<std::string> first = WholeRows("4E00-5377");
+    const std::vector<std::string> last = FullLines();
+    std::vector<std::string> skipped = first;  // U+4E65 left out
+    skipped.erase(skipped.begin() + 0x65);
+    std::vector<std::string> repeated = first;  // U+4E64 twice
+    repeated.insert(repeated.begin() + 0x65, first[0x64]);
+    const std::string firstBlock = std::string(RUBY_SOURCE_DIR) + "/table/4E00-5377";
+    const struct {
+        std::string text, blockDir, error;
+    } cases[] = {
+        {Joined(skipped), firstBlock, "FULL:102: U+4E66 where U+4E65 belongs"},
+        {Joined(repeated), firstBlock, "FULL:102: U+4E64 where U+4E65 belongs; it is repeated or out of order"},
+        {Joined(first) + first.back() + "\n", firstBlock,
+         "FULL:1401: U+5377 comes after the block's last row, U+5377; it is repeated or out of order"},
+        {Joined(last) + last.back() + "\n", kBlock,
+         "FULL:1303: U+9FA5 comes after the block's last row, U+9FA5; it is repeated or out of order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(ErrorOf([&] { CanonFiles("FULL", c.text, c.blockDir); }), c.error);
+    }
+    EXPECT_EQ(Error(kPath, "U+9FA5\t龥\tyù\t26\n"), kPath + ":1: U+9FA5 where U+9FA4 belongs");
+    EXPECT_EQ(Error(kPath, "U+9FA4\t龤\txié\t29\nU+9FA4\t龤\txié\t29\n"),
+              kPath + ":2: U+9FA4 where U+9FA5 belongs; it is repeated or out of order");
 }
 
 TEST(Canon, WritesEveryRoutineFileOrNone)
@@ -438,7 +470,9 @@ TEST(Canon, RefusesWrongArgumentsAsArgumentsAndChangesNothing)
     EXPECT_TRUE(fs::is_empty(copy.root / "4E00-5377"));
 }
 
-TEST(Canon, PutsBackWhatItReplacedWhenAFileCannotBeReplaced)
+// A folder at a later file's place stops canon before it replaces anything: the earlier file
+// that would change is the very same file, with its mode and time.
+TEST(Canon, RefusesAFolderAtAFilesPlaceBeforeItReplacesAny)
 {
     for (const bool link : {false, true}) {
         SCOPED_TRACE(link ? "9A90.tsv a link" : "9A90.tsv a file");
@@ -450,16 +484,28 @@ TEST(Canon, PutsBackWhatItReplacedWhenAFileCannotBeReplaced)
         if (link) {
             fs::rename(copy.block / "9A90.tsv", copy.root / "9A90.tsv");
             fs::create_symlink(copy.root / "9A90.tsv", copy.block / "9A90.tsv");
+        } else {
+            ::chmod((copy.block / "9A90.tsv").c_str(), 0600);
+            const timespec times[2] = {{978307200, 0}, {978307200, 0}};  // 2001-01-01
+            ::utimensat(AT_FDCWD, (copy.block / "9A90.tsv").c_str(), times, AT_SYMLINK_NOFOLLOW);
         }
         const auto before = copy.Entries();
+        struct stat was{};
+        ::lstat((copy.block / "9A90.tsv").c_str(), &was);
 
         const std::string error =
             ErrorOf([&] { Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string()); });
         EXPECT_EQ(error, (copy.block / "9FA4.tsv").string() +
-                             ":0: cannot be replaced (Is a directory); no file was changed");
-        EXPECT_EQ(copy.Entries(), before) << "9A90.tsv, replaced first, is put back; nothing left behind";
+                             ":0: cannot be replaced (it is a folder); no file was changed");
+        EXPECT_EQ(copy.Entries(), before) << "nothing of the run's own left";
         EXPECT_TRUE(fs::exists(copy.block / "9FA4.tsv" / "kept"));
-        EXPECT_EQ(fs::is_symlink(copy.block / "9A90.tsv"), link);
+        struct stat is{};
+        ::lstat((copy.block / "9A90.tsv").c_str(), &is);
+        EXPECT_EQ(is.st_ino, was.st_ino) << "9A90.tsv is another file than before";
+        EXPECT_EQ(is.st_mode, was.st_mode);
+        EXPECT_EQ(is.st_mtim.tv_sec, was.st_mtim.tv_sec);
+        EXPECT_EQ(is.st_ctim.tv_sec, was.st_ctim.tv_sec);
+        EXPECT_EQ(is.st_ctim.tv_nsec, was.st_ctim.tv_nsec) << "9A90.tsv was renamed or changed";
     }
 }
 
@@ -495,7 +541,7 @@ TEST(Canon, TouchesNoFileOfTheUsersAndWritesThroughNoLink)
 }
 
 // What stands at a file's place and could not be put back stops canon before it writes.
-TEST(Canon, RefusesToReplaceWhatIsNeitherFileLinkNorFolder)
+TEST(Canon, RefusesToReplaceWhatIsNeitherFileNorLink)
 {
     const BlockCopy copy;
     fs::remove(copy.block / "9A90.tsv");

@@ -9,6 +9,9 @@
 #include <map>
 #include <string>
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <unistd.h>
 
 // `name`-PID under the test temporary folder: empty when made, removed with all it holds at the end.
@@ -40,4 +43,17 @@ inline std::map<std::string, std::string> FolderEntries(const std::filesystem::p
         }
     }
     return entries;
+}
+
+// Whether the file system of `folder` swaps two files in one rename (RENAME_EXCHANGE): where it
+// cannot, tablegen puts a file back from its copy instead of as the very same file.
+inline bool SwapsFiles(const std::filesystem::path& folder)
+{
+    const std::filesystem::path a = folder / ".swap-a", b = folder / ".swap-b";
+    std::ofstream(a) << "a";
+    std::ofstream(b) << "b";
+    const bool swaps = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+    std::filesystem::remove(a);
+    std::filesystem::remove(b);
+    return swaps;
 }

@@ -81,6 +81,9 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
                        " to U+" + Hex4(kTableLast));
         if (codePoint < block.first || codePoint > block.last)
             throw fail("U+" + Hex4(codePoint) + " lies outside the block " + block.name);
+        if (expected > block.last)
+            throw fail("U+" + Hex4(codePoint) + " comes after the block's last row, U+" +
+                       Hex4(block.last) + "; it is repeated or out of order");
         if (const std::string fault = SequenceFault(codePoint, expected); !fault.empty())
             throw fail(fault);
         ++expected;

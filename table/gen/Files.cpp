@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -18,12 +18,22 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+// The permission bits a file gives the one that replaces it.
+constexpr mode_t kPermissions = S_IRWXU | S_IRWXG | S_IRWXO;
+
 // What stands at a file's place before the run.
 enum class Old {
-    none,    // nothing
-    file,    // a file, its contents in `old`
-    link,    // a symbolic link, its target in `old`; replaced by a file, never written through
-    folder,  // a folder: no file can be renamed over it, so the run fails there
+    none,  // nothing
+    file,  // a file, its contents in `old`
+    link,  // a symbolic link, its target in `old`; replaced by a file, never written through
+};
+
+// How a file was put in place.
+enum class Placed {
+    no,
+    created,    // renamed to where nothing stood
+    exchanged,  // swapped with the old file or link, which now has the name `fresh`
+    renamed,    // renamed over the old file or link, which is left only as the copy `kept`
 };
 
 struct Target {
@@ -31,27 +41,25 @@ struct Target {
     const std::string* contents = nullptr;
     Old kind = Old::none;
     std::string old;
-    mode_t mode = 0;
-    std::string fresh;  // the new contents, written under a name of the run's own
-    std::string kept;   // the old file or link, copied under a name of the run's own
+    struct stat status{};  // of the old file or link
+    std::string fresh;     // the new contents, written under a name of the run's own
+    std::string kept;      // the old file or link, copied under a name of the run's own
+    Placed placed = Placed::no;
 };
 
 // Reads what stands at `path`. Throws DataError when it cannot be read or is something else
-// than a file, a link or a folder: the run could not put it back.
+// than a file or a link: no file can be put in its place, and nothing is written.
 Target Inspect(const std::string& path)
 {
     Target target;
     target.path = path;
-    struct stat status{};
+    struct stat& status = target.status;
     if (::lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT) return target;
         throw ErrorAt(path, 0, "cannot be read (" + Reason(errno) + "); no file was changed");
     }
-    target.mode = status.st_mode & 07777;
-    if (S_ISDIR(status.st_mode)) {
-        target.kind = Old::folder;
-        return target;
-    }
+    if (S_ISDIR(status.st_mode))
+        throw ErrorAt(path, 0, "cannot be replaced (it is a folder); no file was changed");
     if (S_ISLNK(status.st_mode)) {
         target.kind = Old::link;
         std::vector<char> buffer(static_cast<std::size_t>(status.st_size) + 1);
@@ -108,22 +116,27 @@ int CreateOwn(const std::string& path, const char* what, std::string& name, Crea
     throw ErrorAt(tried, 0, "cannot be created (" + Reason(error) + ")");
 }
 
-// Writes `contents` to a new file of the run's own beside `path`, with `mode` where one is given
-// (else as the umask gives). Its name in `name`. Throws DataError naming it when it cannot be
+// Writes `contents` to a new file of the run's own beside `path`. With `like`, the file takes
+// its permission bits, and with `times` also its access and modification times; else its mode
+// is as the umask gives. Its name in `name`. Throws DataError naming it when it cannot be
 // created or written; nothing is left of it then, and `name` is empty.
 void WriteOwn(const std::string& path, const char* what, const std::string& contents,
-              std::optional<mode_t> mode, std::string& name)
+              const struct stat* like, bool times, std::string& name)
 {
     const int fd = CreateOwn(path, what, name, [](const std::string& at) {
         return ::open(at.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     });
     int error = 0;
-    if (mode && ::fchmod(fd, *mode) != 0) error = errno;
+    if (like != nullptr && ::fchmod(fd, like->st_mode & kPermissions) != 0) error = errno;
     for (std::size_t done = 0; error == 0 && done < contents.size();) {
         const ssize_t wrote = ::write(fd, contents.data() + done, contents.size() - done);
         if (wrote > 0) done += static_cast<std::size_t>(wrote);
         else if (wrote < 0 && errno != EINTR) error = errno;
         else if (wrote == 0) error = EIO;
+    }
+    if (error == 0 && like != nullptr && times) {
+        const struct timespec stamps[2] = {like->st_atim, like->st_mtim};
+        if (::futimens(fd, stamps) != 0) error = errno;
     }
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error != 0) {
@@ -146,9 +159,70 @@ void RemoveOwn(std::string& name)
     name.clear();
 }
 
+// Whether a rename failed only because the file system does not take its flags.
+bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Puts the new file of `target` in place by one step: swapped with what stands there, or where
+// the file system cannot swap, renamed over it; renamed only to an empty place where nothing
+// stood. Returns 0, or the error number.
+int Place(Target& target, const RenameCall& rename)
+{
+    if (target.kind == Old::none) {
+        int result = rename(target.fresh, target.path, RENAME_NOREPLACE);
+        if (result != 0 && Unsupported(errno)) result = rename(target.fresh, target.path, 0);
+        if (result != 0) return errno;
+        target.placed = Placed::created;
+        target.fresh.clear();
+        return 0;
+    }
+    if (rename(target.fresh, target.path, RENAME_EXCHANGE) == 0) {
+        target.placed = Placed::exchanged;  // `fresh` now names the old file or link
+        return 0;
+    }
+    if (!Unsupported(errno)) return errno;
+    if (rename(target.fresh, target.path, 0) != 0) return errno;
+    target.placed = Placed::renamed;
+    target.fresh.clear();
+    return 0;
+}
+
+// Takes back the file that `target` put in place. Returns what the message says of it: empty
+// when the very same file as before stands there again, or nothing where nothing stood.
+std::string TakeBack(Target& target, const RenameCall& rename)
+{
+    if (target.placed == Placed::created)
+        return ::unlink(target.path.c_str()) == 0 ? ""
+                                                  : target.path + " could not be removed (" + Reason(errno) + ")";
+    if (target.placed == Placed::exchanged) {
+        // The old file itself, under the name `fresh`: swapped back, or renamed back over the new.
+        if (rename(target.fresh, target.path, RENAME_EXCHANGE) == 0) return {};
+        if (rename(target.fresh, target.path, 0) == 0) {
+            target.fresh.clear();
+            return {};
+        }
+        const std::string lost = target.path + " could not be put back (" + Reason(errno) +
+                                 "), the old file is " + target.fresh;
+        target.fresh.clear();  // left for the user
+        return lost;
+    }
+    if (rename(target.kept, target.path, 0) == 0) {
+        target.kept.clear();
+        return target.path + " was put back from a copy";
+    }
+    const std::string lost = target.path + " could not be put back (" + Reason(errno) +
+                             "), its old contents are in " + target.kept;
+    target.kept.clear();  // left for the user
+    return lost;
+}
+
 }  // namespace
 
-void WriteAll(const std::map<std::string, std::string>& files)
+int SystemRename(const std::string& from, const std::string& to, unsigned flags)
+{
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
+}
+
+void WriteAll(const std::map<std::string, std::string>& files, const RenameCall& rename)
 {
     std::vector<Target> changed;
     for (const auto& [path, contents] : files) {
@@ -166,8 +240,9 @@ void WriteAll(const std::map<std::string, std::string>& files)
 
     try {
         for (Target& target : changed) {
-            WriteOwn(target.path, "new", *target.contents, std::nullopt, target.fresh);
-            if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, target.mode, target.kept);
+            const struct stat* like = target.kind == Old::file ? &target.status : nullptr;
+            WriteOwn(target.path, "new", *target.contents, like, false, target.fresh);
+            if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, like, true, target.kept);
             if (target.kind == Old::link) LinkOwn(target.path, target.old, target.kept);
         }
     } catch (DataError& error) {
@@ -180,26 +255,15 @@ void WriteAll(const std::map<std::string, std::string>& files)
     }
 
     for (std::size_t i = 0; i < changed.size(); ++i) {
-        if (::rename(changed[i].fresh.c_str(), changed[i].path.c_str()) == 0) {
-            changed[i].fresh.clear();
-            continue;
-        }
-        const int error = errno;
-        // The files before this one back as they were: the old one renamed back, or the new one
-        // removed where there was none.
-        std::string lost;
-        for (std::size_t k = 0; k < i; ++k) {
-            Target& target = changed[k];
-            const bool back = target.kind == Old::none ? ::unlink(target.path.c_str()) == 0
-                                                       : ::rename(target.kept.c_str(), target.path.c_str()) == 0;
-            if (!back)
-                lost += "; " + target.path + " could not be put back" +
-                        (target.kept.empty() ? "" : ", its old contents are in " + target.kept);
-            target.kept.clear();  // put back, or left for the user
-        }
+        const int error = Place(changed[i], rename);
+        if (error == 0) continue;
+        // The files before this one back as they were, the last placed first.
+        std::string done;
+        for (std::size_t k = i; k-- > 0;)
+            if (const std::string what = TakeBack(changed[k], rename); !what.empty()) done += "; " + what;
         removeOwn();
         throw ErrorAt(changed[i].path, 0, "cannot be replaced (" + Reason(error) + ")" +
-                                              (lost.empty() ? "; no file was changed" : lost));
+                                              (done.empty() ? "; no file was changed" : done));
     }
     removeOwn();
 }

@@ -1,0 +1,243 @@
+// How tablegen puts its files in place, with the rename step failing where a test says: what
+// stands at each place afterwards, down to the file itself, its mode and its times.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DataFile.h"
+#include "Files.h"
+#include "TempFolder.h"
+
+namespace {
+
+using namespace tablegen;
+namespace fs = std::filesystem;
+
+// What a test compares of a file: which file it is, its mode, its modification time, and its
+// contents (a link's target for a link).
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    timespec modified{};
+    std::string contents;
+};
+
+Identity IdentityOf(const fs::path& path)
+{
+    Identity identity;
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0) {
+        identity.contents = "(missing)";
+        return identity;
+    }
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+    identity.mode = status.st_mode;
+    identity.modified = status.st_mtim;
+    if (S_ISLNK(status.st_mode)) identity.contents = "-> " + fs::read_symlink(path).string();
+    else ReadWholeFile(path.string(), identity.contents);
+    return identity;
+}
+
+// Everything but the file itself: as it is put back from a copy.
+void ExpectSameButFile(const Identity& now, const Identity& before, const std::string& name)
+{
+    EXPECT_EQ(now.contents, before.contents) << name;
+    EXPECT_EQ(now.mode, before.mode) << name << std::oct << ": mode " << now.mode << ", was " << before.mode;
+    EXPECT_EQ(now.modified.tv_sec, before.modified.tv_sec) << name;
+    EXPECT_EQ(now.modified.tv_nsec, before.modified.tv_nsec) << name;
+}
+
+void ExpectSameFile(const Identity& now, const Identity& before, const std::string& name)
+{
+    ExpectSameButFile(now, before, name);
+    EXPECT_EQ(now.device, before.device) << name;
+    EXPECT_EQ(now.inode, before.inode) << name << " is another file than before";
+}
+
+// A folder with, in the order WriteAll takes them: "a", a file of mode 0640 dated 2001;
+// no "b"; "c", a link to "outside"; "d", a file; and "outside", a file.
+struct Places {
+    Places()
+    {
+        std::ofstream(Path("a"), std::ios::binary) << "old a\n";
+        ::chmod(Path("a").c_str(), 0640);
+        const timespec times[2] = {{978307200, 123456789}, {978307200, 987654321}};  // 2001-01-01
+        ::utimensat(AT_FDCWD, Path("a").c_str(), times, 0);
+        std::ofstream(Path("outside"), std::ios::binary) << "outside\n";
+        fs::create_symlink("outside", Path("c"));
+        std::ofstream(Path("d"), std::ios::binary) << "old d\n";
+    }
+
+    fs::path Path(const std::string& name) const { return folder.path / name; }
+
+    // The new contents of a, b, c and d.
+    std::map<std::string, std::string> NewFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const char* name : {"a", "b", "c", "d"}) files[Path(name).string()] = std::string("new ") + name + "\n";
+        return files;
+    }
+
+    std::map<std::string, Identity> Now() const
+    {
+        std::map<std::string, Identity> now;
+        for (const char* name : {"a", "b", "c", "d", "outside"}) now[name] = IdentityOf(Path(name));
+        return now;
+    }
+
+    // Whether anything but a, b, c, d and outside stands in the folder.
+    std::string Others() const
+    {
+        std::string others;
+        for (const auto& [name, contents] : FolderEntries(folder.path))
+            if (name.size() > 1 && name != "outside") others += name + " ";
+        return others;
+    }
+
+    const TempFolder folder{"files"};
+};
+
+// A rename step that fails as a test says, and otherwise renames.
+struct Faults {
+    std::string failOnto;          // a path no file can be put onto: EPERM
+    bool exchangeFails = false;    // a file system that cannot swap: EINVAL for RENAME_EXCHANGE
+    std::string noTakingBack;      // a path that, once something is put onto it, takes nothing more
+    std::map<std::string, int> onto;  // how many renames succeeded onto each path
+
+    RenameCall Call()
+    {
+        return [this](const std::string& from, const std::string& to, unsigned flags) {
+            if (to == failOnto || (to == noTakingBack && onto[to] > 0)) {
+                errno = EPERM;
+                return -1;
+            }
+            if (exchangeFails && flags == RENAME_EXCHANGE) {
+                errno = EINVAL;
+                return -1;
+            }
+            const int result = SystemRename(from, to, flags);
+            if (result == 0) ++onto[to];
+            return result;
+        };
+    }
+};
+
+std::string ErrorOf(const std::map<std::string, std::string>& files, const RenameCall& rename)
+{
+    try {
+        WriteAll(files, rename);
+    } catch (const DataError& error) {
+        return error.message;
+    }
+    return "accepted";
+}
+
+// d cannot be replaced, after a, b and c were put in place: each is taken back. Where the file
+// system swaps, a and c are the very same files as before; where it cannot, they are put back
+// from copies with their contents, mode and time, and the message says so. b, which the run
+// created, is gone, and nothing of the run's own is left.
+TEST(WriteAll, TakesBackEveryFileWhenALaterOneCannotBeReplaced)
+{
+    for (const bool exchangeFails : {false, true}) {
+        SCOPED_TRACE(exchangeFails ? "the file system cannot swap" : "the file system swaps");
+        const Places places;
+        if (!exchangeFails && !SwapsFiles(places.folder.path)) continue;  // only copies here
+        const auto before = places.Now();
+        Faults faults;
+        faults.failOnto = places.Path("d").string();
+        faults.exchangeFails = exchangeFails;
+
+        const std::string error = ErrorOf(places.NewFiles(), faults.Call());
+        const std::string cannot = places.Path("d").string() + ":0: cannot be replaced (Operation not permitted); ";
+        EXPECT_EQ(error, exchangeFails ? cannot + places.Path("c").string() + " was put back from a copy; " +
+                                             places.Path("a").string() + " was put back from a copy"
+                                       : cannot + "no file was changed");
+        const auto now = places.Now();
+        for (const char* name : {"a", "c", "d", "outside"}) {
+            if (exchangeFails && (name == std::string("a") || name == std::string("c")))
+                ExpectSameButFile(now.at(name), before.at(name), name);
+            else
+                ExpectSameFile(now.at(name), before.at(name), name);
+        }
+        EXPECT_EQ(now.at("b").contents, "(missing)") << "the file the run created is removed";
+        EXPECT_EQ(places.Others(), "") << "nothing of the run's own is left";
+    }
+}
+
+// Where a file cannot be taken back, its old file is kept under the name the message gives,
+// never removed with the run's own.
+TEST(WriteAll, KeepsWhatItCannotTakeBackAndSaysWhere)
+{
+    for (const bool exchangeFails : {false, true}) {
+        SCOPED_TRACE(exchangeFails ? "the file system cannot swap" : "the file system swaps");
+        const Places places;
+        if (!exchangeFails && !SwapsFiles(places.folder.path)) continue;
+        Faults faults;
+        faults.failOnto = places.Path("d").string();
+        faults.exchangeFails = exchangeFails;
+        faults.noTakingBack = places.Path("a").string();
+
+        const std::string error = ErrorOf(places.NewFiles(), faults.Call());
+        const std::string lost = places.Path("a").string() + " could not be put back (Operation not permitted), " +
+                                 (exchangeFails ? "its old contents are in " : "the old file is ");
+        const std::size_t at = error.find(lost);
+        ASSERT_NE(at, std::string::npos) << error;
+        EXPECT_EQ(error.find("no file was changed"), std::string::npos) << error;
+        const std::string kept = error.substr(at + lost.size());
+        EXPECT_EQ(IdentityOf(kept).contents, "old a\n") << kept;
+        EXPECT_EQ(places.Others(), fs::path(kept).filename().string() + " ") << "only the old a is left";
+    }
+}
+
+// A replaced file keeps its permission bits; a file where a link or nothing stood gets the
+// umask's.
+TEST(WriteAll, ReplacedFileKeepsItsMode)
+{
+    const mode_t mask = ::umask(022);
+    for (const bool exchangeFails : {false, true}) {
+        for (const mode_t mode : {0600, 0444, 0755}) {
+            SCOPED_TRACE(std::to_string(mode) + (exchangeFails ? ", the file system cannot swap" : ""));
+            const Places places;
+            ::chmod(places.Path("a").c_str(), mode);
+            Faults faults;
+            faults.exchangeFails = exchangeFails;
+            ASSERT_EQ(ErrorOf(places.NewFiles(), faults.Call()), "accepted");
+            const auto now = places.Now();
+            for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(now.at(name).contents, std::string("new ") + name + "\n");
+            EXPECT_EQ(now.at("a").mode, S_IFREG | mode) << std::oct << now.at("a").mode;
+            EXPECT_EQ(now.at("b").mode, S_IFREG | 0644) << std::oct << now.at("b").mode;
+            EXPECT_EQ(now.at("c").mode, S_IFREG | 0644) << std::oct << now.at("c").mode;
+            EXPECT_EQ(now.at("outside").contents, "outside\n");
+            EXPECT_EQ(places.Others(), "") << "nothing of the run's own is left";
+        }
+    }
+    ::umask(mask);
+}
+
+// A file that appears where nothing stood while the run writes is not renamed over.
+TEST(WriteAll, PutsANewFileOnlyWhereNothingStands)
+{
+    const Places places;
+    RenameCall appearing = [&](const std::string& from, const std::string& to, unsigned flags) {
+        if (to == places.Path("b").string()) std::ofstream(to, std::ios::binary) << "the user's b\n";
+        return SystemRename(from, to, flags);
+    };
+    const std::string error = ErrorOf(places.NewFiles(), appearing);
+    EXPECT_EQ(error, places.Path("b").string() + ":0: cannot be replaced (File exists); no file was changed");
+    EXPECT_EQ(IdentityOf(places.Path("b")).contents, "the user's b\n");
+    EXPECT_EQ(IdentityOf(places.Path("a")).contents, "old a\n");
+    EXPECT_EQ(places.Others(), "");
+}
+
+}  // namespace
