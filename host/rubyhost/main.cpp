@@ -13,10 +13,10 @@
 // text.
 //
 // Bad arguments end it with one line on standard error and status 2. A bundle that cannot be
-// loaded (a file cut short among them), a plug-in that fails and output that cannot be written
-// (a full disk) end it with one line on standard error and status 1. A reader that closes the
-// pipe early (rubyhost --dump | head -1) ends it as it ends other filters: by SIGPIPE, with no
-// message (status 141 in the shell).
+// loaded (a file cut short, or a path that is not a file, among them), a plug-in that fails and
+// output that cannot be written (a full disk) end it with one line on standard error and status
+// 1. A reader that closes the pipe early (rubyhost --dump | head -1) ends it as it ends other
+// filters: by SIGPIPE, with no message (status 141 in the shell).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -32,7 +32,7 @@
 #include "host/Registry.h"
 #include "host/Resources.h"
 #include "host/Text.h"
-#include "host/rubyhost/CutShort.h"
+#include "host/rubyhost/LoadableFile.h"
 #include "service/IRubyLibData.h"
 #include "table/TableShape.h"
 
@@ -141,10 +141,11 @@ public:
 
 private:
     // A file cut short would be mapped all the same, and reading its missing pages ends the
-    // process by SIGBUS inside dlopen: it is refused before.
+    // process by SIGBUS inside dlopen; dlopen of a FIFO waits for a writer that never comes.
+    // Both, and any other path that is not a regular file, are refused before.
     static void* Open(const std::string& path)
     {
-        if (const std::string reason = rubyhost::CutShortReason(path); !reason.empty())
+        if (const std::string reason = rubyhost::UnloadableReason(path); !reason.empty())
             throw Failure{"cannot load the plug-in: " + reason, 1};
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) throw Failure{std::string("cannot load the plug-in: ") + dlerror(), 1};

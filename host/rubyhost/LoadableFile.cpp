@@ -1,4 +1,4 @@
-#include "host/rubyhost/CutShort.h"
+#include "host/rubyhost/LoadableFile.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -17,7 +17,8 @@ namespace {
 // The library file, open for reading, closed when this ends; fd is negative when it could not
 // be opened.
 struct File {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; a regular file reads as usual.
+    // O_NONBLOCK: a path that became a FIFO since it was looked at must not wait for a writer;
+    // a regular file reads as usual.
     explicit File(const std::string& name)
         : path(name), fd(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {
@@ -96,13 +97,34 @@ std::string CheckClass(const File& file)
     return {};
 }
 
+// For a path whose links lead to something other than a regular file.
+std::string NotAFile(const std::string& path, mode_t mode)
+{
+    const char* kind = S_ISFIFO(mode)   ? "a FIFO"
+                       : S_ISSOCK(mode) ? "a socket"
+                       : S_ISDIR(mode)  ? "a folder"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                                        : nullptr;
+    if (kind == nullptr) return path + " is not a file";
+    return path + " is not a file (it is " + kind + ")";
+}
+
 }  // namespace
 
-std::string CutShortReason(const std::string& path)
+std::string UnloadableReason(const std::string& path)
 {
-    File file(path);
+    // Looked at, links followed, before anything opens it: a FIFO is then never opened, and a
+    // socket, a device or a folder is named for what it is rather than by the error that
+    // opening or mapping it gives. Once open it is looked at again, for one whose kind changed
+    // in between.
     struct stat status;
-    if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    if (!S_ISREG(status.st_mode)) return NotAFile(path, status.st_mode);
+
+    File file(path);
+    if (file.fd < 0 || fstat(file.fd, &status) != 0) return {};
+    if (!S_ISREG(status.st_mode)) return NotAFile(path, status.st_mode);
     file.size = static_cast<std::uint64_t>(status.st_size);
 
     // Shorter than the magic number, it cannot be told from any other short file.
