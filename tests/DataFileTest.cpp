@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "Canon.h"
@@ -21,18 +20,6 @@ using namespace tablegen;
 
 const std::string kPath = "table/9A90-9FA5/9FA4.tsv";
 const std::string kGood = "U+9FA4\t龤\txié\t29\nU+9FA5\t龥\tyù\t26\n";
-
-// The message of the DataError that `run` throws, or "accepted".
-template <class Run>
-std::string ErrorOf(const Run& run)
-{
-    try {
-        run();
-    } catch (const DataError& error) {
-        return error.message;
-    }
-    return "accepted";
-}
 
 std::string Error(const std::string& path, const std::string& text)
 {
@@ -485,13 +472,10 @@ TEST(Canon, RefusesAFolderAtAFilesPlaceBeforeItReplacesAny)
             fs::rename(copy.block / "9A90.tsv", copy.root / "9A90.tsv");
             fs::create_symlink(copy.root / "9A90.tsv", copy.block / "9A90.tsv");
         } else {
-            ::chmod((copy.block / "9A90.tsv").c_str(), 0600);
-            const timespec times[2] = {{978307200, 0}, {978307200, 0}};  // 2001-01-01
-            ::utimensat(AT_FDCWD, (copy.block / "9A90.tsv").c_str(), times, AT_SYMLINK_NOFOLLOW);
+            MakeOld(copy.block / "9A90.tsv", 0600);
         }
         const auto before = copy.Entries();
-        struct stat was{};
-        ::lstat((copy.block / "9A90.tsv").c_str(), &was);
+        const FileState was(copy.block / "9A90.tsv");
 
         const std::string error =
             ErrorOf([&] { Canonicalize(copy.Full(FullWithZhuyinOf9A94()), copy.block.string()); });
@@ -499,13 +483,12 @@ TEST(Canon, RefusesAFolderAtAFilesPlaceBeforeItReplacesAny)
                              ":0: cannot be replaced (it is a folder); no file was changed");
         EXPECT_EQ(copy.Entries(), before) << "nothing of the run's own left";
         EXPECT_TRUE(fs::exists(copy.block / "9FA4.tsv" / "kept"));
-        struct stat is{};
-        ::lstat((copy.block / "9A90.tsv").c_str(), &is);
-        EXPECT_EQ(is.st_ino, was.st_ino) << "9A90.tsv is another file than before";
-        EXPECT_EQ(is.st_mode, was.st_mode);
-        EXPECT_EQ(is.st_mtim.tv_sec, was.st_mtim.tv_sec);
-        EXPECT_EQ(is.st_ctim.tv_sec, was.st_ctim.tv_sec);
-        EXPECT_EQ(is.st_ctim.tv_nsec, was.st_ctim.tv_nsec) << "9A90.tsv was renamed or changed";
+        const FileState is(copy.block / "9A90.tsv");
+        EXPECT_EQ(is.inode, was.inode) << "9A90.tsv is another file than before";
+        EXPECT_EQ(is.mode, was.mode);
+        EXPECT_EQ(is.modified.tv_sec, was.modified.tv_sec);
+        EXPECT_EQ(is.changed.tv_sec, was.changed.tv_sec);
+        EXPECT_EQ(is.changed.tv_nsec, was.changed.tv_nsec) << "9A90.tsv was renamed or changed";
     }
 }
 

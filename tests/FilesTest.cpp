@@ -15,6 +15,7 @@
 
 #include "DataFile.h"
 #include "Files.h"
+#include "TableFiles.h"
 #include "TempFolder.h"
 
 namespace {
@@ -22,35 +23,8 @@ namespace {
 using namespace tablegen;
 namespace fs = std::filesystem;
 
-// What a test compares of a file: which file it is, its mode, its modification time, and its
-// contents (a link's target for a link).
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    timespec modified{};
-    std::string contents;
-};
-
-Identity IdentityOf(const fs::path& path)
-{
-    Identity identity;
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) != 0) {
-        identity.contents = "(missing)";
-        return identity;
-    }
-    identity.device = status.st_dev;
-    identity.inode = status.st_ino;
-    identity.mode = status.st_mode;
-    identity.modified = status.st_mtim;
-    if (S_ISLNK(status.st_mode)) identity.contents = "-> " + fs::read_symlink(path).string();
-    else ReadWholeFile(path.string(), identity.contents);
-    return identity;
-}
-
 // Everything but the file itself: as it is put back from a copy.
-void ExpectSameButFile(const Identity& now, const Identity& before, const std::string& name)
+void ExpectSameButFile(const FileState& now, const FileState& before, const std::string& name)
 {
     EXPECT_EQ(now.contents, before.contents) << name;
     EXPECT_EQ(now.mode, before.mode) << name << std::oct << ": mode " << now.mode << ", was " << before.mode;
@@ -58,7 +32,7 @@ void ExpectSameButFile(const Identity& now, const Identity& before, const std::s
     EXPECT_EQ(now.modified.tv_nsec, before.modified.tv_nsec) << name;
 }
 
-void ExpectSameFile(const Identity& now, const Identity& before, const std::string& name)
+void ExpectSameFile(const FileState& now, const FileState& before, const std::string& name)
 {
     ExpectSameButFile(now, before, name);
     EXPECT_EQ(now.device, before.device) << name;
@@ -71,9 +45,7 @@ struct Places {
     Places()
     {
         std::ofstream(Path("a"), std::ios::binary) << "old a\n";
-        ::chmod(Path("a").c_str(), 0640);
-        const timespec times[2] = {{978307200, 123456789}, {978307200, 987654321}};  // 2001-01-01
-        ::utimensat(AT_FDCWD, Path("a").c_str(), times, 0);
+        MakeOld(Path("a"), 0640);
         std::ofstream(Path("outside"), std::ios::binary) << "outside\n";
         fs::create_symlink("outside", Path("c"));
         std::ofstream(Path("d"), std::ios::binary) << "old d\n";
@@ -89,10 +61,10 @@ struct Places {
         return files;
     }
 
-    std::map<std::string, Identity> Now() const
+    std::map<std::string, FileState> Now() const
     {
-        std::map<std::string, Identity> now;
-        for (const char* name : {"a", "b", "c", "d", "outside"}) now[name] = IdentityOf(Path(name));
+        std::map<std::string, FileState> now;
+        for (const char* name : {"a", "b", "c", "d", "outside"}) now.emplace(name, FileState(Path(name)));
         return now;
     }
 
@@ -133,16 +105,6 @@ struct Faults {
     }
 };
 
-std::string ErrorOf(const std::map<std::string, std::string>& files, const RenameCall& rename)
-{
-    try {
-        WriteAll(files, rename);
-    } catch (const DataError& error) {
-        return error.message;
-    }
-    return "accepted";
-}
-
 // d cannot be replaced, after a, b and c were put in place: each is taken back. Where the file
 // system swaps, a and c are the very same files as before; where it cannot, they are put back
 // from copies with their contents, mode and time, and the message says so. b, which the run
@@ -158,7 +120,7 @@ TEST(WriteAll, TakesBackEveryFileWhenALaterOneCannotBeReplaced)
         faults.failOnto = places.Path("d").string();
         faults.exchangeFails = exchangeFails;
 
-        const std::string error = ErrorOf(places.NewFiles(), faults.Call());
+        const std::string error = ErrorOf([&] { WriteAll(places.NewFiles(), faults.Call()); });
         const std::string cannot = places.Path("d").string() + ":0: cannot be replaced (Operation not permitted); ";
         EXPECT_EQ(error, exchangeFails ? cannot + places.Path("c").string() + " was put back from a copy; " +
                                              places.Path("a").string() + " was put back from a copy"
@@ -188,14 +150,14 @@ TEST(WriteAll, KeepsWhatItCannotTakeBackAndSaysWhere)
         faults.exchangeFails = exchangeFails;
         faults.noTakingBack = places.Path("a").string();
 
-        const std::string error = ErrorOf(places.NewFiles(), faults.Call());
+        const std::string error = ErrorOf([&] { WriteAll(places.NewFiles(), faults.Call()); });
         const std::string lost = places.Path("a").string() + " could not be put back (Operation not permitted), " +
                                  (exchangeFails ? "its old contents are in " : "the old file is ");
         const std::size_t at = error.find(lost);
         ASSERT_NE(at, std::string::npos) << error;
         EXPECT_EQ(error.find("no file was changed"), std::string::npos) << error;
         const std::string kept = error.substr(at + lost.size());
-        EXPECT_EQ(IdentityOf(kept).contents, "old a\n") << kept;
+        EXPECT_EQ(FileState(kept).contents, "old a\n") << kept;
         EXPECT_EQ(places.Others(), fs::path(kept).filename().string() + " ") << "only the old a is left";
     }
 }
@@ -212,7 +174,7 @@ TEST(WriteAll, ReplacedFileKeepsItsMode)
             ::chmod(places.Path("a").c_str(), mode);
             Faults faults;
             faults.exchangeFails = exchangeFails;
-            ASSERT_EQ(ErrorOf(places.NewFiles(), faults.Call()), "accepted");
+            ASSERT_EQ(ErrorOf([&] { WriteAll(places.NewFiles(), faults.Call()); }), "accepted");
             const auto now = places.Now();
             for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(now.at(name).contents, std::string("new ") + name + "\n");
             EXPECT_EQ(now.at("a").mode, S_IFREG | mode) << std::oct << now.at("a").mode;
@@ -233,10 +195,10 @@ TEST(WriteAll, PutsANewFileOnlyWhereNothingStands)
         if (to == places.Path("b").string()) std::ofstream(to, std::ios::binary) << "the user's b\n";
         return SystemRename(from, to, flags);
     };
-    const std::string error = ErrorOf(places.NewFiles(), appearing);
+    const std::string error = ErrorOf([&] { WriteAll(places.NewFiles(), appearing); });
     EXPECT_EQ(error, places.Path("b").string() + ":0: cannot be replaced (File exists); no file was changed");
-    EXPECT_EQ(IdentityOf(places.Path("b")).contents, "the user's b\n");
-    EXPECT_EQ(IdentityOf(places.Path("a")).contents, "old a\n");
+    EXPECT_EQ(FileState(places.Path("b")).contents, "the user's b\n");
+    EXPECT_EQ(FileState(places.Path("a")).contents, "old a\n");
     EXPECT_EQ(places.Others(), "");
 }
 

@@ -1,4 +1,5 @@
-// The table's data files as the build takes them, and a block's rows written out whole.
+// The table's data files as the build takes them, a block's rows written out whole, and what
+// tablegen says when it refuses.
 #pragma once
 #include <algorithm>
 #include <filesystem>
@@ -37,4 +38,16 @@ inline std::vector<std::string> WholeRows(const std::string& name)
                             "\t" + tablegen::EncodeUtf8(row.zhuyin) + "\t" + row.key);
     }
     return lines;
+}
+
+// The message of the DataError that `run` throws, or "accepted".
+template <class Run>
+std::string ErrorOf(const Run& run)
+{
+    try {
+        run();
+    } catch (const tablegen::DataError& error) {
+        return error.message;
+    }
+    return "accepted";
 }

@@ -6,12 +6,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
@@ -240,36 +238,13 @@ TEST(Tablegen, CanonReplacesFilesOfAnotherOwnerInTheUsersFolder)
     EXPECT_EQ(Differing(FolderEntries(block), expected), std::vector<std::string>{});
 }
 
-// What a test compares of a file: which file it is, its mode, its modification time, its
-// contents, and the time of its last change (a rename changes it).
-struct Stamp {
-    ino_t inode = 0;
-    mode_t mode = 0;
-    timespec modified{}, changed{};
-    std::string contents;
-
-    explicit Stamp(const fs::path& path)
-    {
-        struct stat status{};
-        if (::lstat(path.c_str(), &status) != 0) return;
-        inode = status.st_ino;
-        mode = status.st_mode;
-        modified = status.st_mtim;
-        changed = status.st_ctim;
-        std::ifstream in(path, std::ios::binary);
-        contents.assign(std::istreambuf_iterator<char>(in), {});
-    }
-};
-
 // The sources of the generated folder `out` with FillReadings4E00.cpp stale, of mode 0600 and
 // dated 2001, and FillReadings4E64.cpp gone: a run writes both.
 void MakeTwoSourcesOld(const fs::path& out)
 {
     const fs::path first = out / "FillReadings4E00.cpp";
     std::ofstream(first, std::ios::binary) << "// stale\n";
-    ::chmod(first.c_str(), 0600);
-    const timespec times[2] = {{978307200, 0}, {978307200, 0}};
-    ::utimensat(AT_FDCWD, first.c_str(), times, 0);
+    MakeOld(first, 0600);
     fs::remove(out / "FillReadings4E64.cpp");
 }
 
@@ -286,14 +261,14 @@ TEST(Tablegen, GenerateRefusesAFolderAtASourcesPlaceAndKeepsTheModeOfWhatItRepla
     fs::remove(out.path / "FillReadings4EC8.cpp");
     fs::create_directories(out.path / "FillReadings4EC8.cpp");
     const auto before = FolderEntries(out.path);
-    const Stamp was(out.path / "FillReadings4E00.cpp");
+    const FileState was(out.path / "FillReadings4E00.cpp");
 
     const Outcome refused = RunTablegen(args);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.errors, (out.path / "FillReadings4EC8.cpp").string() +
                                   ":0: cannot be replaced (it is a folder); no file was changed\n");
     EXPECT_EQ(Differing(FolderEntries(out.path), before), std::vector<std::string>{});
-    const Stamp is(out.path / "FillReadings4E00.cpp");
+    const FileState is(out.path / "FillReadings4E00.cpp");
     EXPECT_EQ(is.inode, was.inode);
     EXPECT_EQ(is.mode, was.mode);
     EXPECT_EQ(is.modified.tv_sec, was.modified.tv_sec);
@@ -303,7 +278,7 @@ TEST(Tablegen, GenerateRefusesAFolderAtASourcesPlaceAndKeepsTheModeOfWhatItRepla
     fs::remove(out.path / "FillReadings4EC8.cpp");
     EXPECT_EQ(RunTablegen(args).status, 0);
     EXPECT_EQ(Differing(FolderEntries(out.path), generated), std::vector<std::string>{});
-    EXPECT_EQ(Stamp(out.path / "FillReadings4E00.cpp").mode, S_IFREG | 0600);
+    EXPECT_EQ(FileState(out.path / "FillReadings4E00.cpp").mode, S_IFREG | 0600);
 }
 
 // In a folder where anyone may create files but only an owner may replace them (mode 1777),
@@ -326,7 +301,7 @@ TEST(Tablegen, GenerateTakesBackWhatItReplacedWhenALaterSourceIsAnotherOwners)
     ASSERT_EQ(::chmod(out.c_str(), 01777), 0);
     ASSERT_EQ(::chmod(temp.path.c_str(), 0755), 0);
     const auto before = FolderEntries(out);
-    const Stamp was(out / "FillReadings4E00.cpp");
+    const FileState was(out / "FillReadings4E00.cpp");
 
     Setting asUser;
     asUser.user = kUser;
@@ -336,7 +311,7 @@ TEST(Tablegen, GenerateTakesBackWhatItReplacedWhenALaterSourceIsAnotherOwners)
                                   ":0: cannot be replaced (Operation not permitted); no file was changed\n");
     EXPECT_EQ(Differing(FolderEntries(out), before), std::vector<std::string>{})
         << "FillReadings4E64.cpp gone, nothing of the run's own left";
-    const Stamp is(out / "FillReadings4E00.cpp");
+    const FileState is(out / "FillReadings4E00.cpp");
     EXPECT_EQ(is.inode, was.inode) << "the very same file";
     EXPECT_EQ(is.mode, was.mode);
     EXPECT_EQ(is.modified.tv_sec, was.modified.tv_sec);

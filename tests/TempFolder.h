@@ -1,5 +1,5 @@
-// Folders for the tests that run the generator on files: one of this test process's own, and
-// what a folder holds.
+// Folders for the tests that run the generator on files: one of this test process's own, what a
+// folder holds, and what a test compares of one file.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 // `name`-PID under the test temporary folder: empty when made, removed with all it holds at the end.
@@ -56,4 +56,44 @@ inline bool SwapsFiles(const std::filesystem::path& folder)
     std::filesystem::remove(a);
     std::filesystem::remove(b);
     return swaps;
+}
+
+// What a test compares of a file: which file it is, its mode, its modification time, the time of
+// its last change (a rename changes it), and its contents (a link's target for a link;
+// "(missing)" where nothing stands).
+struct FileState {
+    explicit FileState(const std::filesystem::path& path)
+    {
+        struct stat status{};
+        if (::lstat(path.c_str(), &status) != 0) {
+            contents = "(missing)";
+            return;
+        }
+        device = status.st_dev;
+        inode = status.st_ino;
+        mode = status.st_mode;
+        modified = status.st_mtim;
+        changed = status.st_ctim;
+        if (S_ISLNK(status.st_mode)) {
+            contents = "-> " + std::filesystem::read_symlink(path).string();
+        } else {
+            std::ifstream in(path, std::ios::binary);
+            contents.assign(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    timespec modified{}, changed{};
+    std::string contents;
+};
+
+// Gives the file at `path` the mode `mode` and times of 2001-01-01, down to the nanosecond, as a
+// file a user has kept a long time.
+inline void MakeOld(const std::filesystem::path& path, mode_t mode)
+{
+    ::chmod(path.c_str(), mode);
+    const timespec times[2] = {{978307200, 123456789}, {978307200, 987654321}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
