@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DataFile.h"
@@ -162,29 +166,104 @@ TEST(WriteAll, KeepsWhatItCannotTakeBackAndSaysWhere)
     }
 }
 
-// A replaced file keeps its permission bits; a file where a link or nothing stood gets the
-// umask's.
+// A replaced file keeps its permission bits, but not the setuid, setgid or sticky bit, and carries
+// the time at which it is written, so that the build compiles it again; a file where a link or
+// nothing stood gets the umask's mode.
 TEST(WriteAll, ReplacedFileKeepsItsMode)
 {
     const mode_t mask = ::umask(022);
     for (const bool exchangeFails : {false, true}) {
-        for (const mode_t mode : {0600, 0444, 0755}) {
+        for (const mode_t mode : {0600, 0444, 0755, 04755, 02755, 01755}) {
             SCOPED_TRACE(std::to_string(mode) + (exchangeFails ? ", the file system cannot swap" : ""));
             const Places places;
-            ::chmod(places.Path("a").c_str(), mode);
+            ASSERT_EQ(::chmod(places.Path("a").c_str(), mode), 0);
+            ASSERT_EQ(FileState(places.Path("a")).mode, S_IFREG | mode);
+            timespec started{};
+            ::clock_gettime(CLOCK_REALTIME, &started);
             Faults faults;
             faults.exchangeFails = exchangeFails;
             ASSERT_EQ(ErrorOf([&] { WriteAll(places.NewFiles(), faults.Call()); }), "accepted");
             const auto now = places.Now();
             for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(now.at(name).contents, std::string("new ") + name + "\n");
-            EXPECT_EQ(now.at("a").mode, S_IFREG | mode) << std::oct << now.at("a").mode;
+            EXPECT_EQ(now.at("a").mode, S_IFREG | (mode & 0777)) << std::oct << now.at("a").mode;
+            // A file's time comes from a coarser clock than CLOCK_REALTIME: it can lag by a tick.
+            EXPECT_GE(now.at("a").modified.tv_sec, started.tv_sec - 1) << "a keeps the old file's time";
             EXPECT_EQ(now.at("b").mode, S_IFREG | 0644) << std::oct << now.at("b").mode;
             EXPECT_EQ(now.at("c").mode, S_IFREG | 0644) << std::oct << now.at("c").mode;
             EXPECT_EQ(now.at("outside").contents, "outside\n");
-            EXPECT_EQ(places.Others(), "") << "nothing of the run's own is left";
+            EXPECT_EQ(places.Others(), "") << "nothing of the run's own left";
         }
     }
     ::umask(mask);
+}
+
+// How a child process that ran `run` ended: the description of the signal that ended it
+// ("Interrupt"), or "exit N".
+template <class Run>
+std::string EndOfChild(const Run& run)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        run();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return "not run";
+    if (WIFSIGNALED(status)) return ::strsignal(WTERMSIG(status));
+    return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+// A signal raised at one step of a run, in a child process that keeps the signals' default
+// action. Raised while the run writes its own files (a new and old, b new, c new and old, d new
+// and old: seven), it stops the run before the next: every file is the very same as before.
+// Raised while they are put in place (four renames), it waits until all are: every file is new.
+// Either way the process ends by the signal and nothing of the run's own is left. A signal the
+// process ignores, as a build started under nohup ignores SIGHUP, does not stop the run.
+TEST(WriteAll, ASignalLeavesEveryFileOldOrEveryFileNew)
+{
+    struct Case {
+        int signal;
+        bool ignored;
+        int atWrite, atRename;  // the step, from 1, after which the signal is raised; 0 for none
+        std::string end;
+        bool allNew;
+    };
+    std::vector<Case> cases;
+    for (int step = 1; step <= 7; ++step) cases.push_back({SIGINT, false, step, 0, ::strsignal(SIGINT), false});
+    for (int step = 1; step <= 4; ++step) cases.push_back({SIGTERM, false, 0, step, ::strsignal(SIGTERM), true});
+    cases.push_back({SIGHUP, false, 3, 0, ::strsignal(SIGHUP), false});
+    cases.push_back({SIGHUP, false, 0, 2, ::strsignal(SIGHUP), true});
+    cases.push_back({SIGHUP, true, 3, 0, "exit 0", true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(::strsignal(c.signal)) + (c.ignored ? " (ignored)" : "") + " after write " +
+                     std::to_string(c.atWrite) + ", rename " + std::to_string(c.atRename));
+        const Places places;
+        const auto before = places.Now();
+        const std::string end = EndOfChild([&] {
+            ::signal(c.signal, c.ignored ? SIG_IGN : SIG_DFL);
+            int writes = 0, renames = 0;
+            const RenameCall rename = [&](const std::string& from, const std::string& to, unsigned flags) {
+                const int result = SystemRename(from, to, flags);
+                if (++renames == c.atRename) ::raise(c.signal);
+                return result;
+            };
+            const auto written = [&](const std::string&) {
+                if (++writes == c.atWrite) ::raise(c.signal);
+            };
+            if (ErrorOf([&] { WriteAll(places.NewFiles(), rename, written); }) != "accepted") ::_exit(1);
+        });
+        EXPECT_EQ(end, c.end);
+        const auto now = places.Now();
+        if (c.allNew) {
+            for (const char* name : {"a", "b", "c", "d"})
+                EXPECT_EQ(now.at(name).contents, std::string("new ") + name + "\n") << name;
+        } else {
+            for (const char* name : {"a", "c", "d"}) ExpectSameFile(now.at(name), before.at(name), name);
+            EXPECT_EQ(now.at("b").contents, "(missing)");
+        }
+        ExpectSameFile(now.at("outside"), before.at("outside"), "outside");
+        EXPECT_EQ(places.Others(), "") << "nothing of the run's own left";
+    }
 }
 
 // A file that appears where nothing stood while the run writes is not renamed over.
@@ -200,6 +279,35 @@ TEST(WriteAll, PutsANewFileOnlyWhereNothingStands)
     EXPECT_EQ(FileState(places.Path("b")).contents, "the user's b\n");
     EXPECT_EQ(FileState(places.Path("a")).contents, "old a\n");
     EXPECT_EQ(places.Others(), "");
+}
+
+// Where the folder cannot be locked, as on a network file system that has no locks, the run
+// says so in one line and goes on without the lock, whether the lock fails at once or after the
+// run has waited for it.
+TEST(FolderLock, GoesOnWithoutALockTheFileSystemCannotTake)
+{
+    const TempFolder folder("lock");
+    const std::string message = "tablegen: OUTDIR \"" + folder.path.string() +
+                                "\" cannot be locked (No locks available); this run does not wait for others over it\n";
+    const struct {
+        int atOnce, afterWaiting;  // errno of the lock that does not wait and of the one that does
+        std::string said;
+    } cases[] = {
+        {ENOLCK, 0, message},
+        {EWOULDBLOCK, ENOLCK,
+         "tablegen: waiting for another run over OUTDIR \"" + folder.path.string() + "\" to finish\n" + message},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const LockCall failing = [&](int, int operation) {
+            errno = (operation & LOCK_NB) != 0 ? c.atOnce : c.afterWaiting;
+            return -1;
+        };
+        testing::internal::CaptureStderr();
+        const FolderLock lock("OUTDIR", folder.path.string(), failing);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_FALSE(lock.Held());
+    }
 }
 
 }  // namespace

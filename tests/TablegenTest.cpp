@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Canon.h"
 #include "TableFiles.h"
 #include "TempFolder.h"
 
@@ -25,6 +29,7 @@ namespace fs = std::filesystem;
 
 struct Outcome {
     int status = -1;  // the exit status; -1 when it did not exit
+    int signal = 0;   // the signal that ended it, or 0
     std::string output;
     std::string errors;
 };
@@ -50,24 +55,33 @@ std::string ReadAll(int fd)
     return text;
 }
 
-// Runs tablegen with `args`.
-Outcome RunTablegen(const std::vector<std::string>& args, const Setting& setting = {})
+// A tablegen child that runs.
+struct Running {
+    pid_t child = -1;
+    std::FILE* output = nullptr;  // its standard output
+    int errors = -1;              // its standard error
+    std::string errorsRead;       // what has been read of it
+};
+
+// Starts tablegen with `args`.
+Running StartTablegen(const std::vector<std::string>& args, const Setting& setting = {})
 {
     std::vector<char*> argv{const_cast<char*>(TABLEGEN)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     // The child's standard output to a file, its standard error through a pipe.
-    std::FILE* const output = std::tmpfile();
+    Running running;
+    running.output = std::tmpfile();
     int errors[2];
-    if (output == nullptr || ::pipe(errors) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
+    if (running.output == nullptr || ::pipe(errors) != 0) return running;
+    running.child = ::fork();
+    if (running.child == 0) {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         if (setting.fileSizeLimit != 0) limit.rlim_cur = setting.fileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
-        ::dup2(::fileno(output), STDOUT_FILENO);
+        ::dup2(::fileno(running.output), STDOUT_FILENO);
         ::dup2(errors[1], STDERR_FILENO);
         ::close(errors[0]);
         ::close(errors[1]);
@@ -79,15 +93,47 @@ Outcome RunTablegen(const std::vector<std::string>& args, const Setting& setting
         ::_exit(127);
     }
     ::close(errors[1]);
+    running.errors = errors[0];
+    return running;
+}
+
+// The next line the child writes on standard error, with its line break; less where the child
+// closes it first, or writes nothing for a minute (a run that waits without saying so).
+std::string ReadErrorLine(Running& running)
+{
+    std::string line;
+    char byte = 0;
+    pollfd ready{running.errors, POLLIN, 0};
+    while (::poll(&ready, 1, 60000) == 1 && ::read(running.errors, &byte, 1) == 1) {
+        line += byte;
+        if (byte == '\n') break;
+    }
+    running.errorsRead += line;
+    return line;
+}
+
+// Waits for the child to end; what it wrote and how it ended.
+Outcome Finish(Running& running)
+{
     Outcome outcome;
-    outcome.errors = ReadAll(errors[0]);
+    if (running.errors < 0) return outcome;
+    outcome.errors = running.errorsRead + ReadAll(running.errors);
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-        outcome.status = WEXITSTATUS(status);
-    std::rewind(output);
-    outcome.output = ReadAll(::dup(::fileno(output)));
-    std::fclose(output);
+    if (running.child > 0 && ::waitpid(running.child, &status, 0) == running.child) {
+        if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    }
+    std::rewind(running.output);
+    outcome.output = ReadAll(::dup(::fileno(running.output)));
+    std::fclose(running.output);
     return outcome;
+}
+
+// Runs tablegen with `args`.
+Outcome RunTablegen(const std::vector<std::string>& args, const Setting& setting = {})
+{
+    Running running = StartTablegen(args, setting);
+    return Finish(running);
 }
 
 // The names of the files that are not the same in `a` and `b`: missing from one, or different.
@@ -315,6 +361,81 @@ TEST(Tablegen, GenerateTakesBackWhatItReplacedWhenALaterSourceIsAnotherOwners)
     EXPECT_EQ(is.inode, was.inode) << "the very same file";
     EXPECT_EQ(is.mode, was.mode);
     EXPECT_EQ(is.modified.tv_sec, was.modified.tv_sec);
+}
+
+// Runs over one folder take turns, as two builds in one build tree or two canon runs over one
+// block folder would start them. While another holds the folder's lock, a run says so in one
+// line and changes nothing; a signal ends it then as it ends other programs. Two runs started
+// together end, once the lock is free, with status 0 and every file new: the second sees what
+// the first left and has nothing more to change. The block folder lacks 9FA4.tsv, and FULL
+// changes the first row of every routine; the generated folder has one source stale and
+// another gone.
+TEST(Tablegen, RunsOverOneFolderTakeTurns)
+{
+    const TempFolder temp("tablegen");
+    const fs::path block = temp.path / "9A90-9FA5";
+    fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", block);
+    fs::remove(block / "9FA4.tsv");
+    std::string full;
+    const std::vector<std::string> rows = WholeRows("9A90-9FA5");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string> fields = tablegen::SplitTabs(rows[i]);
+        full += i % 100 != 0 ? rows[i]
+                             : fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅ\t" + fields[5];
+        full += "\n";
+    }
+    const fs::path fullPath = temp.path / "FULL";
+    std::ofstream(fullPath, std::ios::binary) << full;
+    std::map<std::string, std::string> canonical;
+    for (const auto& [path, contents] : tablegen::CanonFiles(fullPath.string(), full, block.string()))
+        canonical[fs::path(path).filename().string()] = contents;
+    ASSERT_EQ(Differing(FolderEntries(block), canonical).size(), 14u) << "every one of the 14 files changes";
+
+    const fs::path out = temp.path / "out";
+    fs::create_directories(out);
+    const std::vector<std::string> generate = GenerateArguments(out);
+    ASSERT_EQ(RunTablegen(generate).status, 0);
+    const auto generated = FolderEntries(out);
+    MakeTwoSourcesOld(out);
+
+    const struct {
+        fs::path folder;
+        std::string argument;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> expected;
+    } cases[] = {
+        {block, "BLOCKDIR", {"canon", fullPath.string(), block.string()}, canonical},
+        {out, "OUTDIR", generate, generated},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const std::string waiting =
+            "tablegen: waiting for another run over " + c.argument + " \"" + c.folder.string() + "\" to finish\n";
+        const auto before = FolderEntries(c.folder);
+        const int lock = ::open(c.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+        Running interrupted = StartTablegen(c.args);
+        EXPECT_EQ(ReadErrorLine(interrupted), waiting);
+        ::kill(interrupted.child, SIGINT);
+        const Outcome ended = Finish(interrupted);
+        EXPECT_EQ(ended.signal, SIGINT);
+        EXPECT_EQ(ended.errors, waiting);
+
+        Running first = StartTablegen(c.args), second = StartTablegen(c.args);
+        EXPECT_EQ(ReadErrorLine(first), waiting);
+        EXPECT_EQ(ReadErrorLine(second), waiting);
+        EXPECT_EQ(Differing(FolderEntries(c.folder), before), std::vector<std::string>{})
+            << "changed while another run holds the folder";
+        ::close(lock);
+        for (Running* run : {&first, &second}) {
+            const Outcome outcome = Finish(*run);
+            EXPECT_EQ(outcome.status, 0);
+            EXPECT_EQ(outcome.errors, waiting);
+        }
+        EXPECT_EQ(Differing(FolderEntries(c.folder), c.expected), std::vector<std::string>{})
+            << "every file new, nothing of the runs' own left";
+    }
 }
 
 // Run in a folder of its own, with a block folder and a data file in it: a file that cannot be

@@ -141,7 +141,9 @@ void Canonicalize(const std::string& fullPath, const std::string& blockDir)
     if (fullPath.empty()) throw ArgumentError(Argument("FULL", fullPath) + " is empty");
     const Block block = BlockOf(blockDir);
     CheckFolder("BLOCKDIR", blockDir);
-    WriteAll(FilesOfBlock(fullPath, ReadInputFile(fullPath), block));
+    const std::map<std::string, std::string> files = FilesOfBlock(fullPath, ReadInputFile(fullPath), block);
+    const FolderLock lock("BLOCKDIR", blockDir);
+    WriteAll(files);
 }
 
 }  // namespace tablegen

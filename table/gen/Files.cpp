@@ -1,13 +1,16 @@
 #include "Files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <cstdio>
+#include <iostream>
 #include <random>
 #include <vector>
 
@@ -159,6 +162,47 @@ void RemoveOwn(std::string& name)
     name.clear();
 }
 
+// The signals that interrupt a run from a terminal or a build: held while the run has files of
+// its own, so that they end it only once those are gone.
+constexpr int kInterrupting[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Holds those of kInterrupting that would act on the process: not ignored (a signal ignored and
+// held would stay pending, and stop the run for nothing) and not already blocked by the caller.
+// Lets them through again when it goes, which ends the process where they keep their default
+// action.
+class HeldSignals {
+public:
+    HeldSignals()
+    {
+        sigemptyset(&held_);
+        ::pthread_sigmask(SIG_BLOCK, nullptr, &before_);
+        for (const int signal : kInterrupting) {
+            struct sigaction action{};
+            if (::sigaction(signal, nullptr, &action) != 0 || sigismember(&before_, signal)) continue;
+            if ((action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN) continue;
+            sigaddset(&held_, signal);
+        }
+        ::pthread_sigmask(SIG_BLOCK, &held_, nullptr);
+    }
+    ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+    // Whether one of the held signals has arrived.
+    bool Arrived() const
+    {
+        sigset_t pending;
+        if (::sigpending(&pending) != 0) return false;
+        for (const int signal : kInterrupting)
+            if (sigismember(&held_, signal) == 1 && sigismember(&pending, signal) == 1) return true;
+        return false;
+    }
+
+private:
+    sigset_t held_{};
+    sigset_t before_{};
+};
+
 // Whether a rename failed only because the file system does not take its flags.
 bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
@@ -222,7 +266,8 @@ int SystemRename(const std::string& from, const std::string& to, unsigned flags)
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
 }
 
-void WriteAll(const std::map<std::string, std::string>& files, const RenameCall& rename)
+void WriteAll(const std::map<std::string, std::string>& files, const RenameCall& rename,
+              const std::function<void(const std::string& own)>& written)
 {
     std::vector<Target> changed;
     for (const auto& [path, contents] : files) {
@@ -231,20 +276,34 @@ void WriteAll(const std::map<std::string, std::string>& files, const RenameCall&
         target.contents = &contents;
         changed.push_back(std::move(target));
     }
+    if (changed.empty()) return;
+    // Declared before the run's own files exist, so that a held signal is let through only once
+    // they are gone, whichever way WriteAll ends.
+    const HeldSignals held;
     const auto removeOwn = [&] {
         for (Target& target : changed) {
             RemoveOwn(target.fresh);
             RemoveOwn(target.kept);
         }
     };
+    const auto wrote = [&](const std::string& own) {
+        if (written) written(own);
+    };
+    const auto stopIfInterrupted = [&](const std::string& path) {
+        if (held.Arrived()) throw ErrorAt(path, 0, "not written: the run was interrupted");
+    };
 
     try {
         for (Target& target : changed) {
+            stopIfInterrupted(target.path);
             const struct stat* like = target.kind == Old::file ? &target.status : nullptr;
             WriteOwn(target.path, "new", *target.contents, like, false, target.fresh);
+            wrote(target.fresh);
             if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, like, true, target.kept);
             if (target.kind == Old::link) LinkOwn(target.path, target.old, target.kept);
+            if (!target.kept.empty()) wrote(target.kept);
         }
+        stopIfInterrupted(changed.front().path);
     } catch (DataError& error) {
         removeOwn();
         error.message += "; no file was changed";
@@ -254,6 +313,7 @@ void WriteAll(const std::map<std::string, std::string>& files, const RenameCall&
         throw;
     }
 
+    // From here every file is put in place, or every one taken back, before a signal acts.
     for (std::size_t i = 0; i < changed.size(); ++i) {
         const int error = Place(changed[i], rename);
         if (error == 0) continue;
@@ -266,6 +326,37 @@ void WriteAll(const std::map<std::string, std::string>& files, const RenameCall&
                                               (done.empty() ? "; no file was changed" : done));
     }
     removeOwn();
+}
+
+FolderLock::FolderLock(const std::string& name, const std::string& path, const LockCall& lock)
+{
+    const std::string folder = FolderPath(path).string();
+    const auto without = [&](int error) {
+        std::cerr << "tablegen: " << Argument(name, path) << " cannot be locked (" << Reason(error)
+                  << "); this run does not wait for others over it\n";
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    };
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        without(errno);
+        return;
+    }
+    if (lock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK) {
+        without(errno);
+        return;
+    }
+    std::cerr << "tablegen: waiting for another run over " << Argument(name, path) << " to finish\n";
+    int result;
+    while ((result = lock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (result != 0) without(errno);
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::filesystem::path FolderPath(const std::string& argument)

@@ -10,7 +10,9 @@
 // Bad data stops it with "file:line: what is wrong", a file that cannot be read or written with
 // one line naming it; either way it exits 1 and no output file is left half-written. Bad usage
 // or a bad argument (empty, or not an existing folder where one is wanted) stops it with one
-// line and status 2, before anything is read or written.
+// line and status 2, before anything is read or written. Runs over one folder take turns, and
+// SIGINT, SIGTERM or SIGHUP leave every file old or every file new, with nothing of the run's
+// own, before they end it (FolderLock and WriteAll in Files.h).
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -136,6 +138,7 @@ int Generate(const std::string& outDir, const std::vector<std::string>& files)
         sources[(out / ("FillReadings" + Hex4(first) + ".cpp")).string()] =
             RoutineSource(routine.first, routine.second);
     sources[(out / "FillAllReadings.cpp").string()] = CallListSource(firsts);
+    const FolderLock lock("OUTDIR", outDir);
     WriteAll(sources);
     return 0;
 }
