@@ -44,7 +44,7 @@ void ExpectSameFile(const FileState& now, const FileState& before, const std::st
 }
 
 // A folder with, in the order WriteAll takes them: "a", a file of mode 0640 dated 2001;
-// no "b"; "c", a link to "outside"; "d", a file; and "outside", a file.
+// no "b"; "c", a link to "outside" dated 2001; "d", a file; and "outside", a file.
 struct Places {
     Places()
     {
@@ -52,6 +52,7 @@ struct Places {
         MakeOld(Path("a"), 0640);
         std::ofstream(Path("outside"), std::ios::binary) << "outside\n";
         fs::create_symlink("outside", Path("c"));
+        MakeOld(Path("c"), 0);
         std::ofstream(Path("d"), std::ios::binary) << "old d\n";
     }
 

@@ -90,10 +90,10 @@ struct FileState {
 };
 
 // Gives the file at `path` the mode `mode` and times of 2001-01-01, down to the nanosecond, as a
-// file a user has kept a long time.
+// file a user has kept a long time. A link gets the times itself, and keeps its mode.
 inline void MakeOld(const std::filesystem::path& path, mode_t mode)
 {
-    ::chmod(path.c_str(), mode);
+    if (!std::filesystem::is_symlink(path)) ::chmod(path.c_str(), mode);
     const timespec times[2] = {{978307200, 123456789}, {978307200, 987654321}};
-    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }

@@ -150,10 +150,19 @@ void WriteOwn(const std::string& path, const char* what, const std::string& cont
     }
 }
 
-// A symbolic link of the run's own to `target` beside `path`; its name in `name`.
-void LinkOwn(const std::string& path, const std::string& target, std::string& name)
+// A symbolic link of the run's own to `target` beside `path`, with the access and modification
+// times of `like`; its name in `name`. Throws DataError naming it when its times cannot be set;
+// nothing is left of it then, and `name` is empty.
+void LinkOwn(const std::string& path, const std::string& target, const struct stat& like, std::string& name)
 {
     CreateOwn(path, "old", name, [&](const std::string& at) { return ::symlink(target.c_str(), at.c_str()); });
+    const struct timespec stamps[2] = {like.st_atim, like.st_mtim};
+    if (::utimensat(AT_FDCWD, name.c_str(), stamps, AT_SYMLINK_NOFOLLOW) == 0) return;
+    const int error = errno;
+    ::unlink(name.c_str());
+    const std::string failed = name;
+    name.clear();
+    throw ErrorAt(failed, 0, "cannot be written (" + Reason(error) + ")");
 }
 
 void RemoveOwn(std::string& name)
@@ -300,7 +309,7 @@ void WriteAll(const std::map<std::string, std::string>& files, const RenameCall&
             WriteOwn(target.path, "new", *target.contents, like, false, target.fresh);
             wrote(target.fresh);
             if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, like, true, target.kept);
-            if (target.kind == Old::link) LinkOwn(target.path, target.old, target.kept);
+            if (target.kind == Old::link) LinkOwn(target.path, target.old, target.status, target.kept);
             if (!target.kept.empty()) wrote(target.kept);
         }
         stopIfInterrupted(changed.front().path);
