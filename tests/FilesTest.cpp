@@ -216,7 +216,8 @@ std::string EndOfChild(const Run& run)
 
 // A signal raised at one step of a run, in a child process that keeps the signals' default
 // action. Raised while the run writes its own files (a new and old, b new, c new and old, d new
-// and old: seven), it stops the run before the next: every file is the very same as before.
+// and old: seven), it stops the run before the next write: every file is the very same as
+// before.
 // Raised while they are put in place (four renames), it waits until all are: every file is new.
 // Either way the process ends by the signal and nothing of the run's own is left. A signal the
 // process ignores, as a build started under nohup ignores SIGHUP, does not stop the run.
@@ -240,6 +241,8 @@ TEST(WriteAll, ASignalLeavesEveryFileOldOrEveryFileNew)
                      std::to_string(c.atWrite) + ", rename " + std::to_string(c.atRename));
         const Places places;
         const auto before = places.Now();
+        int steps[2];  // one byte from the child for each file of the run's own it writes
+        ASSERT_EQ(::pipe(steps), 0);
         const std::string end = EndOfChild([&] {
             ::signal(c.signal, c.ignored ? SIG_IGN : SIG_DFL);
             int writes = 0, renames = 0;
@@ -249,11 +252,17 @@ TEST(WriteAll, ASignalLeavesEveryFileOldOrEveryFileNew)
                 return result;
             };
             const auto written = [&](const std::string&) {
+                if (::write(steps[1], "w", 1) != 1) ::_exit(2);
                 if (++writes == c.atWrite) ::raise(c.signal);
             };
             if (ErrorOf([&] { WriteAll(places.NewFiles(), rename, written); }) != "accepted") ::_exit(1);
         });
+        ::close(steps[1]);
+        char buffer[16];
+        const ssize_t writes = ::read(steps[0], buffer, sizeof buffer);
+        ::close(steps[0]);
         EXPECT_EQ(end, c.end);
+        EXPECT_EQ(writes, c.atWrite != 0 && !c.ignored ? c.atWrite : 7) << "a signal stops the run before the next write";
         const auto now = places.Now();
         if (c.allNew) {
             for (const char* name : {"a", "b", "c", "d"})

@@ -308,6 +308,7 @@ void WriteAll(const std::map<std::string, std::string>& files, const RenameCall&
             const struct stat* like = target.kind == Old::file ? &target.status : nullptr;
             WriteOwn(target.path, "new", *target.contents, like, false, target.fresh);
             wrote(target.fresh);
+            if (target.kind != Old::none) stopIfInterrupted(target.path);
             if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, like, true, target.kept);
             if (target.kind == Old::link) LinkOwn(target.path, target.old, target.status, target.kept);
             if (!target.kept.empty()) wrote(target.kept);
