@@ -231,13 +231,6 @@ const std::string kBlock = std::string(RUBY_SOURCE_DIR) + "/table/9A90-9FA5";
 
 std::vector<std::string> FullLines() { return WholeRows("9A90-9FA5"); }
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 std::string CanonError(const std::string& text)
 {
     return ErrorOf([&] { CanonFiles("FULL", text, kBlock); });
@@ -359,8 +352,7 @@ public:
 std::string FullWithZhuyinOf9A94()
 {
     std::vector<std::string> lines = FullLines();
-    std::vector<std::string> fields = SplitTabs(lines[4]);
-    lines[4] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅㄅ\t" + fields[5];
+    lines[4] = WithZhuyin(lines[4], "ㄅㄅ");
     return Joined(lines);
 }
 

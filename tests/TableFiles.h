@@ -40,6 +40,21 @@ inline std::vector<std::string> WholeRows(const std::string& name)
     return lines;
 }
 
+// The lines as the text of a file, each with its line break.
+inline std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// A whole row (as WholeRows gives it) with the Zhuyin `zhuyin` in place of its own.
+inline std::string WithZhuyin(const std::string& row, const std::string& zhuyin)
+{
+    const std::vector<std::string> fields = tablegen::SplitTabs(row);
+    return fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\t" + zhuyin + "\t" + fields[5];
+}
+
 // The message of the DataError that `run` throws, or "accepted".
 template <class Run>
 std::string ErrorOf(const Run& run)

@@ -267,11 +267,9 @@ TEST(Tablegen, CanonReplacesFilesOfAnotherOwnerInTheUsersFolder)
                                    fs::perms::others_read | fs::perms::others_exec);
     // Whole rows of the block with a Zhuyin of its own for U+9A90: 9A90.tsv changes.
     std::vector<std::string> rows = WholeRows("9A90-9FA5");
-    std::vector<std::string> fields = tablegen::SplitTabs(rows[0]);
-    rows[0] = fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅ\t" + fields[5];
-    std::string full;
-    for (const std::string& row : rows) full += row + "\n";
-    std::ofstream(temp.path / "FULL", std::ios::binary) << full;
+    const std::vector<std::string> fields = tablegen::SplitTabs(rows[0]);
+    rows[0] = WithZhuyin(rows[0], "ㄅ");
+    std::ofstream(temp.path / "FULL", std::ios::binary) << Joined(rows);
     auto expected = FolderEntries(block);
     expected["9A90.tsv"].replace(0, expected["9A90.tsv"].find('\n'),
                                  fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅ");
@@ -376,14 +374,9 @@ TEST(Tablegen, RunsOverOneFolderTakeTurns)
     const fs::path block = temp.path / "9A90-9FA5";
     fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", block);
     fs::remove(block / "9FA4.tsv");
-    std::string full;
-    const std::vector<std::string> rows = WholeRows("9A90-9FA5");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<std::string> fields = tablegen::SplitTabs(rows[i]);
-        full += i % 100 != 0 ? rows[i]
-                             : fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\tㄅ\t" + fields[5];
-        full += "\n";
-    }
+    std::vector<std::string> rows = WholeRows("9A90-9FA5");
+    for (std::size_t i = 0; i < rows.size(); i += 100) rows[i] = WithZhuyin(rows[i], "ㄅ");
+    const std::string full = Joined(rows);
     const fs::path fullPath = temp.path / "FULL";
     std::ofstream(fullPath, std::ios::binary) << full;
     std::map<std::string, std::string> canonical;

@@ -15,8 +15,10 @@
 // Bad arguments end it with one line on standard error and status 2. A bundle that cannot be
 // loaded (a file cut short, or a path that is not a file, among them), a plug-in that fails and
 // output that cannot be written (a full disk) end it with one line on standard error and status
-// 1. A reader that closes the pipe early (rubyhost --dump | head -1) ends it as it ends other
-// filters: by SIGPIPE, with no message (status 141 in the shell).
+// 1. A file of whole size damaged inside is the system loader's to judge: the loader can end
+// the process itself (a segmentation fault, an assertion of its own). A reader that closes the
+// pipe early (rubyhost --dump | head -1) ends it as it ends other filters: by SIGPIPE, with no
+// message (status 141 in the shell).
 #include <dlfcn.h>
 #include <unistd.h>
 

@@ -119,6 +119,16 @@ int CreateOwn(const std::string& path, const char* what, std::string& name, Crea
     throw ErrorAt(tried, 0, "cannot be created (" + Reason(error) + ")");
 }
 
+// Removes the entry of the run's own `name` that could not be written, for `error`, and throws
+// DataError naming it; `name` is empty then.
+[[noreturn]] void DropOwn(std::string& name, int error)
+{
+    ::unlink(name.c_str());
+    const std::string failed = name;
+    name.clear();
+    throw ErrorAt(failed, 0, "cannot be written (" + Reason(error) + ")");
+}
+
 // Writes `contents` to a new file of the run's own beside `path`. With `like`, the file takes
 // its permission bits, and with `times` also its access and modification times; else its mode
 // is as the umask gives. Its name in `name`. Throws DataError naming it when it cannot be
@@ -142,12 +152,7 @@ void WriteOwn(const std::string& path, const char* what, const std::string& cont
         if (::futimens(fd, stamps) != 0) error = errno;
     }
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error != 0) {
-        ::unlink(name.c_str());
-        const std::string failed = name;
-        name.clear();
-        throw ErrorAt(failed, 0, "cannot be written (" + Reason(error) + ")");
-    }
+    if (error != 0) DropOwn(name, error);
 }
 
 // A symbolic link of the run's own to `target` beside `path`, with the access and modification
@@ -157,12 +162,7 @@ void LinkOwn(const std::string& path, const std::string& target, const struct st
 {
     CreateOwn(path, "old", name, [&](const std::string& at) { return ::symlink(target.c_str(), at.c_str()); });
     const struct timespec stamps[2] = {like.st_atim, like.st_mtim};
-    if (::utimensat(AT_FDCWD, name.c_str(), stamps, AT_SYMLINK_NOFOLLOW) == 0) return;
-    const int error = errno;
-    ::unlink(name.c_str());
-    const std::string failed = name;
-    name.clear();
-    throw ErrorAt(failed, 0, "cannot be written (" + Reason(error) + ")");
+    if (::utimensat(AT_FDCWD, name.c_str(), stamps, AT_SYMLINK_NOFOLLOW) != 0) DropOwn(name, errno);
 }
 
 void RemoveOwn(std::string& name)
@@ -295,25 +295,22 @@ void WriteAll(const std::map<std::string, std::string>& files, const RenameCall&
             RemoveOwn(target.kept);
         }
     };
-    const auto wrote = [&](const std::string& own) {
+    // After each file of the run's own is written: a held signal that has arrived stops the run
+    // before the next write, or before anything is put in place.
+    const auto wrote = [&](const Target& target, const std::string& own) {
         if (written) written(own);
-    };
-    const auto stopIfInterrupted = [&](const std::string& path) {
-        if (held.Arrived()) throw ErrorAt(path, 0, "not written: the run was interrupted");
+        if (held.Arrived()) throw ErrorAt(target.path, 0, "not written: the run was interrupted");
     };
 
     try {
         for (Target& target : changed) {
-            stopIfInterrupted(target.path);
             const struct stat* like = target.kind == Old::file ? &target.status : nullptr;
             WriteOwn(target.path, "new", *target.contents, like, false, target.fresh);
-            wrote(target.fresh);
-            if (target.kind != Old::none) stopIfInterrupted(target.path);
+            wrote(target, target.fresh);
             if (target.kind == Old::file) WriteOwn(target.path, "old", target.old, like, true, target.kept);
             if (target.kind == Old::link) LinkOwn(target.path, target.old, target.status, target.kept);
-            if (!target.kept.empty()) wrote(target.kept);
+            if (!target.kept.empty()) wrote(target, target.kept);
         }
-        stopIfInterrupted(changed.front().path);
     } catch (DataError& error) {
         removeOwn();
         error.message += "; no file was changed";
