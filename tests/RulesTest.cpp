@@ -72,10 +72,11 @@ TEST(RowRules, RefuseWhatIsNotOneMarkedSyllable)
     const struct {
         std::string pinyin, why;
     } cases[] = {
-        {"", "empty"},
-        {"yi1", "no Pinyin letter"},
-        {"lv", "no Pinyin letter"},
-        {"Yī", "no Pinyin letter"},
+        {"", "the Pinyin field is empty"},
+        {"yi1", "holds \"1\" (U+0031), which is no Pinyin letter; mark the tone on its letter, as ā á ǎ à"},
+        {"lv", "holds \"v\" (U+0076), which is no Pinyin letter; write ü for v"},
+        {"Yī", "holds \"Y\" (U+0059), which is no Pinyin letter; Pinyin is written in lower case"},
+        {"yĪ", "holds \"Ī\" (U+012A), which is no Pinyin letter; Pinyin is written in lower case"},
         {"y\u012B\u0304", "is doubly marked: the combining mark U+0304 follows"},
         {"yi\u0304", "is decomposed: its mark is the combining character U+0304"},
         {"\u0304", "has no letter"},

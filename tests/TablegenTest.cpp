@@ -432,8 +432,9 @@ TEST(Tablegen, RunsOverOneFolderTakeTurns)
 }
 
 // Run in a folder of its own, with a block folder and a data file in it: a file that cannot be
-// read stops it with status 1, a bad or empty argument with status 2, before anything is written
-// (an empty OUTDIR would be the working folder). --help prints the usage.
+// read stops it with status 1, a bad or empty argument or an unknown option with status 2, before
+// anything is written (an empty OUTDIR would be the working folder). --help prints the usage,
+// after a command too.
 TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
 {
     const TempFolder temp("tablegen");
@@ -443,8 +444,8 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
     const std::string data = (temp.path / "9FA4.tsv").string();
     fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
     const auto before = FolderEntries(temp.path);
-    const std::string usage = "usage: tablegen generate OUTDIR FILE... | tablegen canon FULL BLOCKDIR | "
-                              "tablegen --help\n";
+    const std::string usage = "usage: tablegen generate OUTDIR FILE... | tablegen check TABLEDIR | "
+                              "tablegen canon FULL BLOCKDIR | tablegen --help\n";
     const struct {
         std::vector<std::string> args;
         int status;
@@ -461,11 +462,22 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         {{"generate", block, ""}, 2, "", "tablegen: FILE \"\" is empty\n"},
         {{"generate", data, data}, 2, "", "tablegen: OUTDIR \"" + data + "\" is not a folder\n"},
         {{"generate", folder + "/none", data}, 2, "", "tablegen: OUTDIR \"" + folder + "/none\" does not exist\n"},
+        {{"check", ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
+        {{"check", data}, 2, "", "tablegen: TABLEDIR \"" + data + "\" is not a folder\n"},
+        {{"check", folder}, 1, "", "tablegen: no data files; the table needs the routines of U+4E00 to U+9FA5\n"},
         {{"canon", data}, 2, "", usage},
+        {{"check"}, 2, "", usage},
+        {{"check", folder, folder}, 2, "", usage},
         {{"frobnicate"}, 2, "", usage},
         {{}, 2, "", usage},
+        {{"generate", "--frobnicate", data}, 2, "", "tablegen: unknown option \"--frobnicate\"; " + usage},
+        {{"canon", data, "-x\x1B"}, 2, "", "tablegen: unknown option \"-x\\x1B\"; " + usage},
         {{"--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
         {{"-h"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
+        {{"generate", "--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
+        {{"generate", block, data, "--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
+        {{"canon", data, "-h"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
+        {{"check", "--frobnicate", "--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errors + c.output);
@@ -479,6 +491,62 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         EXPECT_EQ(FolderEntries(temp.path), before);
         EXPECT_TRUE(fs::is_empty(block));
     }
+}
+
+// check reads the table's data files, TABLEDIR/*-*/*.tsv, as generate reads them, and writes
+// nothing: it passes the table, and names the line of a bad row, the routine missing before a
+// data file, and a block missing at the end of the table. Files of other names, and folders
+// without "-" in their names, are not data files.
+TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
+{
+    const TempFolder temp("tablegen");
+    const fs::path table = temp.path / "table";
+    fs::create_directories(table / "gen");
+    for (const auto& entry : fs::directory_iterator(fs::path(RUBY_SOURCE_DIR) / "table"))
+        if (entry.path().filename().string().find('-') != std::string::npos)
+            fs::copy(entry.path(), table / entry.path().filename());
+    std::ofstream(table / "README.md") << "notes\n";
+    std::ofstream(table / "gen" / "4E00.tsv") << "not a data file\n";
+    std::ofstream(table / "6958-6ECF" / "6C14.tsv.orig") << "not a data file\n";
+    Setting inFolder;
+    inFolder.folder = temp.path.string();
+    const auto Run = [&] {
+        const auto before = FolderEntries(table / "6958-6ECF");
+        const Outcome outcome = RunTablegen({"check", "table"}, inFolder);
+        EXPECT_EQ(FolderEntries(table / "6958-6ECF"), before) << "written by check";
+        EXPECT_EQ(outcome.output, "");
+        return outcome;
+    };
+    const Outcome passed = Run();
+    EXPECT_EQ(passed.status, 0);
+    EXPECT_EQ(passed.errors, "");
+
+    // 汉 U+6C49, line 54 of 6C14.tsv, with its stroke count written 05.
+    const fs::path routine = table / "6958-6ECF" / "6C14.tsv";
+    std::string text;
+    ASSERT_TRUE(tablegen::ReadWholeFile(routine.string(), text));
+    const std::string row = "U+6C49\t汉\thàn\t5\n";
+    ASSERT_NE(text.find(row), std::string::npos);
+    std::string typo = text;
+    typo.replace(typo.find(row), row.size(), "U+6C49\t汉\thàn\t05\n");
+    std::ofstream(routine, std::ios::binary) << typo;
+    const Outcome bad = Run();
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.errors, "table/6958-6ECF/6C14.tsv:54: stroke count \"05\" has a leading zero; write 5\n");
+    std::ofstream(routine, std::ios::binary) << text;
+
+    fs::rename(routine, temp.path / "6C14.tsv");
+    const Outcome missing = Run();
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.errors, "table/6958-6ECF/6C78.tsv:1: the routine of U+6C14 is missing before it; the "
+                              "table is filled without gaps\n");
+    fs::rename(temp.path / "6C14.tsv", routine);
+
+    fs::rename(table / "9A90-9FA5", temp.path / "9A90-9FA5");
+    const Outcome noLastBlock = Run();
+    EXPECT_EQ(noLastBlock.status, 1);
+    EXPECT_EQ(noLastBlock.errors, "tablegen: the table ends at U+9A8F; the routines of U+9A90 to U+9FA4 (rows "
+                                  "U+9A90 to U+9FA5) are missing; it must reach U+9FA5\n");
 }
 
 }  // namespace

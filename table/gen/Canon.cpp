@@ -74,6 +74,8 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
             throw fail(std::string(fields[4].empty() ? "Zhuyin" : "ReadingKey") +
                        " is empty; a whole row writes it out even where it follows the rules");
         std::uint32_t codePoint = 0;
+        if (fields[0].empty() && expected <= block.last)
+            throw fail("the code point field is empty; U+" + Hex4(expected) + " belongs here");
         if (!ParseCodePoint(fields[0], codePoint))
             throw fail("code point " + Quoted(fields[0]) + " is not written U+XXXX");
         if (codePoint < kTableFirst || codePoint > kTableLast)
@@ -90,8 +92,7 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
         const auto pinyin = DecodeUtf8(fields[2]);
         if (!pinyin) throw fail("Pinyin is not UTF-8");
         int strokes = 0;
-        if (!ParseStrokeCount(fields[3], strokes))
-            throw fail("stroke count " + Quoted(fields[3]) + " is not a number from 1 to 99");
+        if (const std::string fault = StrokeCountFault(fields[3], strokes); !fault.empty()) throw fail(fault);
         const auto zhuyin = DecodeUtf8(fields[4]);
         if (!zhuyin) throw fail("Zhuyin is not UTF-8");
         if (*zhuyin == RuleZhuyin(*pinyin)) fields[4].clear();
@@ -136,14 +137,15 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
     return FilesOfBlock(fullPath, text, BlockOf(blockDir));
 }
 
-void Canonicalize(const std::string& fullPath, const std::string& blockDir)
+void Canonicalize(const std::string& fullPath, const std::string& blockDir, const RenameCall& rename,
+                  const std::function<void(const std::string& own)>& written)
 {
     if (fullPath.empty()) throw ArgumentError(Argument("FULL", fullPath) + " is empty");
     const Block block = BlockOf(blockDir);
     CheckFolder("BLOCKDIR", blockDir);
     const std::map<std::string, std::string> files = FilesOfBlock(fullPath, ReadInputFile(fullPath), block);
     const FolderLock lock("BLOCKDIR", blockDir);
-    WriteAll(files);
+    WriteAll(files, rename, written);
 }
 
 }  // namespace tablegen

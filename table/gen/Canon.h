@@ -1,8 +1,11 @@
 // tablegen canon: a file of whole rows (Zhuyin and key written out even where they follow the
 // rules) split into the routine files of one block, which keep only the departures.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+
+#include "Files.h"
 
 namespace tablegen {
 
@@ -16,7 +19,11 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
                                               const std::string& blockDir);
 
 // Reads the file at `fullPath` and writes the routine files of its rows into `blockDir`, an
-// existing folder: all of them, or, when any row, argument, read or write fails, none.
-void Canonicalize(const std::string& fullPath, const std::string& blockDir);
+// existing folder: all of them, or, when any row, argument, read or write fails, none. They are
+// written through WriteAll (`rename` and `written` as it takes them) under the folder's
+// FolderLock.
+void Canonicalize(const std::string& fullPath, const std::string& blockDir,
+                  const RenameCall& rename = SystemRename,
+                  const std::function<void(const std::string& own)>& written = {});
 
 }  // namespace tablegen

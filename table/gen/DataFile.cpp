@@ -67,6 +67,12 @@ public:
         RoutineData data;
         data.first = first_;
         const std::uint32_t count = RoutineRows(first_);
+        const std::string rows = "the " + std::to_string(count) + " rows of U+" + Hex4(first_) + " to U+" +
+                                 Hex4(first_ + count - 1);
+        if (text_.empty()) {
+            line_ = 1;
+            Fail("the file is empty; it holds " + rows + ", one line each");
+        }
         std::size_t start = 0;
         while (start < text_.size()) {
             std::size_t end = text_.find('\n', start);
@@ -74,17 +80,15 @@ public:
             ++line_;
             if (const std::string fault = InvisibleFault(text_, start, end); !fault.empty())
                 Fail(fault);
-            if (data.rows.size() == count)
-                Fail("more rows than the routine's " + std::to_string(count));
+            if (data.rows.size() == count) Fail("a line after the last row; the file holds " + rows);
             data.rows.push_back(ReadRow(text_.substr(start, end - start),
                                         first_ + static_cast<std::uint32_t>(data.rows.size())));
             start = end + 1;
         }
         if (data.rows.size() != count) {
             ++line_;
-            Fail("rows end before U+" +
-                 Hex4(first_ + static_cast<std::uint32_t>(data.rows.size())) + "; the routine has " +
-                 std::to_string(count));
+            Fail("the rows end at U+" + Hex4(first_ + static_cast<std::uint32_t>(data.rows.size()) - 1) +
+                 "; the file holds " + rows);
         }
         return data;
     }
@@ -119,16 +123,15 @@ private:
         const std::vector<std::string> fields = SplitTabs(line);
         if (fields.size() < 4 || fields.size() > 6)
             Fail("a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
-                 "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules");
+                 "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; this "
+                 "one has " + std::to_string(fields.size()));
         Row row;
+        if (fields[0].empty()) Fail("the code point field is empty; U+" + Hex4(expected) + " belongs here");
         if (!ParseCodePoint(fields[0], row.codePoint))
             Fail("code point " + Quoted(fields[0]) + " is not written U+XXXX");
         if (const std::string fault = SequenceFault(row.codePoint, expected); !fault.empty())
             Fail(fault);
-
-        const auto character = DecodeUtf8(fields[1]);
-        if (!character || character->size() != 1 || (*character)[0] != row.codePoint)
-            Fail("the character is not that of U+" + Hex4(row.codePoint));
+        if (const std::string fault = CharacterFault(fields, row.codePoint); !fault.empty()) Fail(fault);
 
         const auto pinyin = DecodeUtf8(fields[2]);
         if (!pinyin) Fail("Pinyin is not UTF-8");
@@ -136,8 +139,7 @@ private:
         if (!ParsePinyin(*pinyin, error)) Fail(error);
         row.pinyin = *pinyin;
 
-        if (!ParseStrokeCount(fields[3], row.strokes))
-            Fail("stroke count " + Quoted(fields[3]) + " is not a number from 1 to 99");
+        if (const std::string fault = StrokeCountFault(fields[3], row.strokes); !fault.empty()) Fail(fault);
 
         row.zhuyin = RuleZhuyin(row.pinyin);
         if (fields.size() >= 5 && !fields[4].empty()) ReadZhuyin(row, fields[4]);
@@ -156,8 +158,8 @@ private:
         for (std::size_t i = 0; i < zhuyin->size(); ++i) {
             const char32_t c = (*zhuyin)[i];
             if (!IsZhuyinCharacter(c) || (c == U'.' && i != 0))
-                Fail("Zhuyin " + Quoted(field) +
-                     " holds a character that is no Bopomofo letter, tone sign or leading mark");
+                Fail("Zhuyin " + Quoted(field) + " holds " + NamedCharacter(c) +
+                     ", which is no Bopomofo letter, tone sign or leading mark");
         }
         if (*zhuyin == row.zhuyin)
             Fail("Zhuyin " + Quoted(field) + " is the one the rule gives; leave the field empty");
@@ -245,15 +247,46 @@ bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t
            ParseHex4(name.substr(5), last);
 }
 
-bool ParseStrokeCount(const std::string& field, int& strokes)
+std::string StrokeCountFault(const std::string& field, int& strokes)
 {
-    if (field.empty() || field[0] < '1' || field[0] > '9') return false;  // no sign, no leading zero
+    if (field.empty()) return "the StrokeCount field is empty";
+    const std::string quoted = "stroke count " + Quoted(field);
+    if (const auto decoded = DecodeUtf8(field)) {
+        for (const char32_t c : *decoded)
+            if (c < U'0' || c > U'9') return quoted + " holds " + NamedCharacter(c) + ", which is no digit";
+    }
+    // Digits alone from here, or bytes that are not UTF-8.
     int value = 0;
     const char* const end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc() || stop != end || value > 99) return false;
-    strokes = value;
-    return true;
+    const bool number = error == std::errc() && stop == end;
+    if (number && value >= 1 && value <= 99) {
+        if (field[0] == '0') return quoted + " has a leading zero; write " + std::to_string(value);
+        strokes = value;
+        return {};
+    }
+    return quoted + " is not a number from 1 to 99";
+}
+
+std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint)
+{
+    const std::string own = EncodeUtf8(std::u32string(1, static_cast<char32_t>(codePoint)));
+    const std::string field = fields.size() > 1 ? fields[1] : std::string();
+    if (field.empty()) {
+        return fields.size() > 2 && fields[2] == own
+                   ? "the character field is empty: two tabs stand between U+" + Hex4(codePoint) +
+                         " and " + own + "; remove one"
+                   : "the character field is empty; write " + own + ", the character of U+" +
+                         Hex4(codePoint);
+    }
+    const auto decoded = DecodeUtf8(field);
+    if (!decoded) return "the character field " + Quoted(field) + " is not UTF-8";
+    if (decoded->size() == 1 && (*decoded)[0] == codePoint) return {};
+    const std::string is = "U+" + Hex4(codePoint) + " is " + own;
+    if (decoded->size() != 1)
+        return "the character field " + Quoted(field) + " holds " + std::to_string(decoded->size()) +
+               " characters; " + is;
+    return "the character field holds " + NamedCharacter((*decoded)[0]) + "; " + is;
 }
 
 std::vector<std::string> SplitTabs(const std::string& line)

@@ -81,8 +81,13 @@ std::string ReadInputFile(const std::string& path);
 // A block folder's name, the range of its code points as 4E00-5377.
 bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t& last);
 
-// A stroke count as the data files write it: 1 to 99 in decimal digits, no leading zero.
-bool ParseStrokeCount(const std::string& field, int& strokes);
+// What is wrong with a stroke count as the data files write it, 1 to 99 in decimal digits with
+// no leading zero: empty when nothing is, with the count in `strokes`.
+std::string StrokeCountFault(const std::string& field, int& strokes);
+
+// What is wrong with the character field, fields[1], of the row of `codePoint`: empty when it
+// holds that character alone.
+std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint);
 
 // What is wrong with a row of `codePoint` where the row of `expected` is due, as "U+4E66 where
 // U+4E65 belongs". Empty when it is the row due.

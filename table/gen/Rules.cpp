@@ -191,12 +191,23 @@ std::u32string SyllableZhuyin(const std::string& spelled)
     return {};
 }
 
+// What to write for a character that is no Pinyin letter, where a typist's habit explains it.
+std::string NotALetterHint(char32_t c)
+{
+    if (c == U'v') return "; write \u00FC for v";
+    if (c >= U'1' && c <= U'5') return "; mark the tone on its letter, as \u0101 \u00E1 \u01CE \u00E0";
+    const bool capital = (c >= U'A' && c <= U'Z') || c == U'\u00DC' ||
+                         std::any_of(kToneLetters.begin(), kToneLetters.end(),
+                                     [c](const ToneLetter& letter) { return letter.upper == c; });
+    return capital ? "; Pinyin is written in lower case" : "";
+}
+
 }  // namespace
 
 std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& error)
 {
     if (pinyin.empty()) {
-        error = "empty Pinyin";
+        error = "the Pinyin field is empty";
         return std::nullopt;
     }
     Reading reading;
@@ -233,7 +244,8 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
             return std::nullopt;
         }
         if (letter == nullptr || letter->tone == 5) {
-            error = "Pinyin " + quoted + " holds a character that is no Pinyin letter";
+            error = "Pinyin " + quoted + " holds " + NamedCharacter(c) + ", which is no Pinyin letter" +
+                    NotALetterHint(c);
             return std::nullopt;
         }
         if (reading.markAt != std::u32string::npos) {

@@ -25,4 +25,9 @@ std::string Printable(std::string_view text);
 // flood the message.
 std::string Quoted(std::string_view field);
 
+// One character for a message, by what a reader can find of it: a character one cannot see by
+// what it is and its code point ("a space (U+0020)", "a tab (U+0009)", "an invisible character
+// (U+200B)"), any other in double quotes with its code point ("\"H\" (U+0048)").
+std::string NamedCharacter(char32_t c);
+
 }  // namespace tablegen
