@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/sysmacros.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +23,7 @@
 #include <unistd.h>
 
 #include "Canon.h"
+#include "Generate.h"
 #include "TableFiles.h"
 #include "TempFolder.h"
 
@@ -490,6 +494,257 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         EXPECT_EQ(outcome.output.empty(), c.output.empty()) << outcome.output;
         EXPECT_EQ(FolderEntries(temp.path), before);
         EXPECT_TRUE(fs::is_empty(block));
+    }
+}
+
+// A run of tablegen's own code (generate or canon, as main runs them) in a child process, that
+// stops after each file of its own is written and before each rename, and says so, until the
+// test lets it go on. What it writes on standard error is read through a pipe.
+class SteppedRun {
+public:
+    using Seams = std::function<void(const tablegen::RenameCall&, const std::function<void(const std::string&)>&)>;
+
+    explicit SteppedRun(const Seams& run)
+    {
+        int steps[2], go[2], errors[2];
+        if (::pipe(steps) != 0 || ::pipe(go) != 0 || ::pipe(errors) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(steps[0]);
+            ::close(go[1]);
+            ::dup2(errors[1], STDERR_FILENO);
+            const auto step = [&](const std::string& what) {
+                const std::string line = what + "\n";
+                if (::write(steps[1], line.data(), line.size()) < 0) ::_exit(125);
+                char byte = 0;
+                if (::read(go[0], &byte, 1) < 0) ::_exit(125);
+            };
+            try {
+                run([&](const std::string& from, const std::string& to, unsigned flags) {
+                    step("rename " + from);
+                    return tablegen::SystemRename(from, to, flags);
+                },
+                    [&](const std::string& own) { step("written " + own); });
+            } catch (const tablegen::DataError& error) {
+                std::cerr << error.message << std::endl;
+                ::_exit(error.status);
+            }
+            ::_exit(0);
+        }
+        ::close(steps[1]);
+        ::close(go[0]);
+        ::close(errors[1]);
+        steps_ = steps[0];
+        go_ = go[1];
+        errors_ = errors[0];
+    }
+    ~SteppedRun()
+    {
+        for (const int fd : {steps_, go_, errors_})
+            if (fd >= 0) ::close(fd);
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    SteppedRun(const SteppedRun&) = delete;
+    SteppedRun& operator=(const SteppedRun&) = delete;
+
+    pid_t Child() const { return child_; }
+
+    // What comes first: the child's next step ("written NAME", "rename NAME"), or a line on its
+    // standard error ("error: LINE"); "ended" when it has ended, "silent" when it says nothing
+    // for a minute (it waits without saying so).
+    std::string Next()
+    {
+        pollfd ready[] = {{steps_, POLLIN, 0}, {errors_, POLLIN, 0}};
+        if (::poll(ready, 2, 60000) <= 0) return "silent";
+        if (ready[1].revents != 0) {
+            const std::string line = ReadLine(errors_);
+            if (!line.empty()) return "error: " + line;
+        }
+        const std::string line = ReadLine(steps_);
+        return line.empty() ? "ended" : line;
+    }
+
+    // Lets the child go on from the step it stopped at.
+    void GoOn()
+    {
+        if (::write(go_, "g", 1) != 1) ADD_FAILURE() << "the child cannot be let go on";
+    }
+
+    // Lets the child go on from every step to its end; how it ended (0: exit status 0).
+    int Finish()
+    {
+        ::close(go_);
+        go_ = -1;
+        int status = 0;
+        const pid_t ended = ::waitpid(child_, &status, 0);
+        child_ = -1;
+        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    // One line from `fd` without its line break; empty at its end.
+    static std::string ReadLine(int fd)
+    {
+        std::string line;
+        char byte = 0;
+        while (::read(fd, &byte, 1) == 1 && byte != '\n') line += byte;
+        return line;
+    }
+
+    pid_t child_ = -1;
+    int steps_ = -1, go_ = -1, errors_ = -1;
+};
+
+// The processes that hold the flock(2) lock on `folder`, and those that wait for it, as
+// /proc/locks lists them.
+struct FolderLocks {
+    std::set<pid_t> holders, waiters;
+};
+FolderLocks LocksOn(const fs::path& folder)
+{
+    struct stat status{};
+    ::stat(folder.c_str(), &status);
+    char device[64];
+    std::snprintf(device, sizeof device, "%02x:%02x:%lu", major(status.st_dev), minor(status.st_dev),
+                  static_cast<unsigned long>(status.st_ino));
+    FolderLocks locks;
+    std::ifstream list("/proc/locks");
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, file;
+        pid_t pid = 0;
+        fields >> number >> kind;
+        const bool waits = kind == "->";
+        if (waits) fields >> kind;
+        fields >> mode >> access >> pid >> file;
+        if (kind == "FLOCK" && access == "WRITE" && file == device) (waits ? locks.waiters : locks.holders).insert(pid);
+    }
+    return locks;
+}
+
+// The entries of `folder` that are files of a run's own (NAME.tablegen-…).
+std::set<std::string> OwnFiles(const fs::path& folder)
+{
+    std::set<std::string> own;
+    for (const auto& [name, contents] : FolderEntries(folder))
+        if (name.find(".tablegen-") != std::string::npos) own.insert((folder / name).string());
+    return own;
+}
+
+// A data file of the table at `to` (in a folder named after its block), with the stroke count of
+// its first row `strokes`.
+std::string WithFirstStrokes(const fs::path& file, const fs::path& to, const std::string& strokes)
+{
+    std::string text;
+    tablegen::ReadWholeFile(file.string(), text);
+    const std::size_t end = text.find('\n');
+    std::vector<std::string> fields = tablegen::SplitTabs(text.substr(0, end));
+    fields[3] = strokes;
+    std::string row = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i) row += "\t" + fields[i];
+    fs::create_directories(to.parent_path());
+    std::ofstream(to, std::ios::binary) << row + text.substr(end);
+    return to.string();
+}
+
+// Two runs of tablegen's own over one folder, for generate and for canon: the first (A) is
+// stopped at each step while it has files of its own (each written, each rename), and the second
+// (B) is started at A's first step. At every step of A, A holds the folder's lock and B waits for
+// it, having said so; B writes nothing until A has ended; when B goes on, nothing of A's own is
+// left; and B, which read what stands in the folder only once it held the lock, leaves every file
+// as its data make it. A changes two files; B puts the first back as it was before A, and changes
+// the second and a third, so that a run that read the folder before it waited would keep A's
+// first file.
+TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
+{
+    if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "/proc/locks cannot be read";
+    const TempFolder temp("tablegen");
+    // generate: A with the routines of U+4E00 and U+4E64 changed, B with those of U+4E64 and U+4EC8.
+    std::vector<std::string> table;
+    for (const fs::path& file : TableDataFiles()) table.push_back(file.string());
+    std::vector<std::string> filesA = table, filesB = table;
+    const fs::path block = fs::path(RUBY_SOURCE_DIR) / "table" / "4E00-5377";
+    filesA[0] = WithFirstStrokes(block / "4E00.tsv", temp.path / "a" / "4E00-5377" / "4E00.tsv", "2");
+    filesA[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "a" / "4E00-5377" / "4E64.tsv", "2");
+    filesB[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "b" / "4E00-5377" / "4E64.tsv", "3");
+    filesB[2] = WithFirstStrokes(block / "4EC8.tsv", temp.path / "b" / "4E00-5377" / "4EC8.tsv", "3");
+    const fs::path out = temp.path / "out", outB = temp.path / "outB";
+    fs::create_directories(out);
+    fs::create_directories(outB);
+    tablegen::Generate(out.string(), table);
+    tablegen::Generate(outB.string(), filesB);
+
+    // canon: A with its own Zhuyin for the first rows of the first two routines, B for those of
+    // the second and third.
+    const fs::path blockDir = temp.path / "9A90-9FA5", blockB = temp.path / "b" / "9A90-9FA5";
+    fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", blockDir);
+    fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", blockB);
+    std::vector<std::string> rowsA = WholeRows("9A90-9FA5"), rowsB = rowsA;
+    rowsA[0] = WithZhuyin(rowsA[0], "ㄅ");
+    rowsA[100] = WithZhuyin(rowsA[100], "ㄅ");
+    rowsB[100] = WithZhuyin(rowsB[100], "ㄆ");
+    rowsB[200] = WithZhuyin(rowsB[200], "ㄆ");
+    const fs::path fullA = temp.path / "FULL-A", fullB = temp.path / "FULL-B";
+    std::ofstream(fullA, std::ios::binary) << Joined(rowsA);
+    std::ofstream(fullB, std::ios::binary) << Joined(rowsB);
+    tablegen::Canonicalize(fullB.string(), blockB.string());
+
+    using Seams = SteppedRun::Seams;
+    const struct {
+        std::string command;
+        fs::path folder;
+        std::string argument;
+        Seams a, b;
+        fs::path expected;  // a folder that holds what B alone writes
+    } cases[] = {
+        {"generate", out, "OUTDIR",
+         [&](const auto& rename, const auto& written) { tablegen::Generate(out.string(), filesA, rename, written); },
+         [&](const auto& rename, const auto& written) { tablegen::Generate(out.string(), filesB, rename, written); },
+         outB},
+        {"canon", blockDir, "BLOCKDIR",
+         [&](const auto& rename, const auto& written) {
+             tablegen::Canonicalize(fullA.string(), blockDir.string(), rename, written);
+         },
+         [&](const auto& rename, const auto& written) {
+             tablegen::Canonicalize(fullB.string(), blockDir.string(), rename, written);
+         },
+         blockB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string waiting = "error: tablegen: waiting for another run over " + c.argument + " \"" +
+                                    c.folder.string() + "\" to finish";
+        SteppedRun a(c.a);
+        std::string step = a.Next();
+        ASSERT_EQ(step.rfind("written ", 0), 0u) << step;
+        SteppedRun b(c.b);
+        const std::string first = b.Next();
+        EXPECT_EQ(first, waiting) << "B went on while A held the folder";
+        // B says so before it calls flock(2): a minute at the most for it to get there.
+        for (int wait = 0; first == waiting && wait < 60000 && LocksOn(c.folder).waiters.count(b.Child()) == 0;
+             ++wait)
+            ::usleep(1000);
+        int steps = 0;
+        for (; step != "ended"; step = a.Next()) {
+            ASSERT_TRUE(step.rfind("written ", 0) == 0 || step.rfind("rename ", 0) == 0) << step;
+            ++steps;
+            const FolderLocks locks = LocksOn(c.folder);
+            EXPECT_EQ(locks.holders, std::set<pid_t>{a.Child()}) << "at A's " << step;
+            EXPECT_EQ(locks.waiters, std::set<pid_t>{b.Child()}) << "at A's " << step;
+            a.GoOn();
+        }
+        EXPECT_EQ(steps, 6) << "A writes two new files and two copies, and puts two in place";
+        EXPECT_EQ(a.Finish(), 0);
+
+        step = b.Next();
+        ASSERT_EQ(step.rfind("written ", 0), 0u) << step;
+        EXPECT_EQ(OwnFiles(c.folder), std::set<std::string>{step.substr(8)}) << "A's own files left";
+        EXPECT_EQ(b.Finish(), 0);
+        EXPECT_EQ(Differing(FolderEntries(c.folder), FolderEntries(c.expected)), std::vector<std::string>{})
+            << "every file as B's data make it, nothing of the runs' own left";
     }
 }
 
