@@ -105,6 +105,12 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
                                "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; "
                                "this one has 3"},
         {"U+9FA4\t龤\txié\t29\t\t\t\n", ":1: a row has 4 to 6"},
+        {"U+9FA4    龤  xié 29\n", ":1: a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
+                                "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; "
+                                "this one has 1, with spaces where tabs belong"},
+        {"U+9FA4\t龤\txié 29\n", ":1: a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
+                                "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; "
+                                "this one has 3, with spaces where tabs belong"},
         {"U+9FA4\t龤\txié\t29\r\n", ":1: carriage return"},
         {"U+9FA4\t龤\tx\xC3\t29\n", ":1: Pinyin is not UTF-8"},
         {"\n", ":1: a blank line at the end of the file"},
@@ -314,6 +320,9 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {cut(4), "FULL:1: a whole row has 6 tab-separated fields (code point, character, Pinyin, "
                  "StrokeCount, Zhuyin, ReadingKey); this one has 4"},
         {cut(5), "FULL:1: a whole row has 6 tab-separated fields"},
+        {with151("U+9B26 " + lines[150].substr(7)), "FULL:151: a whole row has 6 tab-separated fields (code point, "
+                                                    "character, Pinyin, StrokeCount, Zhuyin, ReadingKey); this one "
+                                                    "has 5, with spaces where tabs belong"},
         {withField(4, ""), "FULL:151: Zhuyin is empty; a whole row writes it out even where it follows"},
         {withField(5, ""), "FULL:151: ReadingKey is empty; a whole row writes it out"},
         {withField(0, "U+ZZZZ"), "FULL:151: code point \"U+ZZZZ\" is not written U+XXXX"},

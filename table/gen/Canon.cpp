@@ -69,7 +69,7 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
         if (fields.size() != kFields)
             throw fail("a whole row has 6 tab-separated fields (code point, character, Pinyin, "
                        "StrokeCount, Zhuyin, ReadingKey); this one has " +
-                       std::to_string(fields.size()));
+                       std::to_string(fields.size()) + SpacesForTabs(fields, kFields));
         if (fields[4].empty() || fields[5].empty())
             throw fail(std::string(fields[4].empty() ? "Zhuyin" : "ReadingKey") +
                        " is empty; a whole row writes it out even where it follows the rules");

@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -124,7 +125,7 @@ private:
         if (fields.size() < 4 || fields.size() > 6)
             Fail("a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
                  "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; this "
-                 "one has " + std::to_string(fields.size()));
+                 "one has " + std::to_string(fields.size()) + SpacesForTabs(fields, 4));
         Row row;
         if (fields[0].empty()) Fail("the code point field is empty; U+" + Hex4(expected) + " belongs here");
         if (!ParseCodePoint(fields[0], row.codePoint))
@@ -266,6 +267,14 @@ std::string StrokeCountFault(const std::string& field, int& strokes)
         return {};
     }
     return quoted + " is not a number from 1 to 99";
+}
+
+std::string SpacesForTabs(const std::vector<std::string>& fields, std::size_t fewest)
+{
+    const bool spaced = fields.size() < fewest && std::any_of(fields.begin(), fields.end(), [](const std::string& field) {
+                            return field.find(' ') != std::string::npos;
+                        });
+    return spaced ? ", with spaces where tabs belong" : "";
 }
 
 std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint)

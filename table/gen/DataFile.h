@@ -85,6 +85,10 @@ bool ParseBlockName(const std::string& name, std::uint32_t& first, std::uint32_t
 // no leading zero: empty when nothing is, with the count in `strokes`.
 std::string StrokeCountFault(const std::string& field, int& strokes);
 
+// ", with spaces where tabs belong" where a row of fewer `fields` than `fewest` holds spaces, as
+// an editor that turns tabs into spaces leaves it; else empty.
+std::string SpacesForTabs(const std::vector<std::string>& fields, std::size_t fewest);
+
 // What is wrong with the character field, fields[1], of the row of `codePoint`: empty when it
 // holds that character alone.
 std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint);
