@@ -28,7 +28,7 @@ const BlockFigures kBlock = {
 
 TEST(Block4E00, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     Cells heavy;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c)
         if (std::atoi(Row(c).strokes.c_str()) >= 22) heavy.push_back(c);
@@ -39,7 +39,7 @@ const PositionCase kPositions[] = {{0, "yī"}, {5, "YI1,01;"}, {8394, "juàn"}, 
 
 TEST(Block4E00, FillsTheFirstCellsOfTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 const RowCase kRows[] = {
@@ -71,7 +71,7 @@ const RowCase kRows[] = {
 
 TEST(Block4E00, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const BlockFigures kBlock = {
 
 TEST(Block5378, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // U+540B 兛 answers two syllables, ㄧㄥㄘㄨㄣˋ; the three rows of yō answer ㄧㄛ, the Zhuyin the
@@ -94,7 +94,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block5378, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The first and last row of every routine, and the rows these checks single out.
@@ -156,7 +156,7 @@ const RowCase kRows[] = {
 
 TEST(Block5378, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -303,7 +303,7 @@ const Departure kDepartures[] = {
 
 TEST(Block5378, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Cells checked by their table position.
@@ -324,7 +324,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block5378, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ const BlockFigures kBlock = {
 
 TEST(Block63E0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // Rows equal in all six cells to the row just before them: every one is appended all the same.
@@ -100,7 +100,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block63E0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -140,7 +140,7 @@ const Departure kDepartures[] = {
 
 TEST(Block63E0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of every routine, and the rows these checks single out.
@@ -191,7 +191,7 @@ const RowCase kRows[] = {
 
 TEST(Block63E0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 const PositionCase kPositions[] = {
@@ -199,7 +199,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block63E0, FillsItsPlaceInTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const BlockFigures kBlock = {
 
 TEST(Block7448, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     Cells dotWithoutMark;
     for (const std::uint32_t c : Compute(kBlock.first, kBlock.last).leadingDotRows)
         if (ToneOf(Row(c).pinyin) == 5) dotWithoutMark.push_back(c);
@@ -91,7 +91,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block7448, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row that is not an ordinary row, all six cells.
@@ -161,7 +161,7 @@ const RowCase kRows[] = {
 
 TEST(Block7448, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -185,7 +185,7 @@ const Departure kDepartures[] = {
 
 TEST(Block7448, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Stroke counts around the places where they do not rise with the code point.

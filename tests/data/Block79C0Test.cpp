@@ -21,7 +21,7 @@ const BlockFigures kBlock = {
 
 TEST(Block79C0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     std::map<std::string, int> umlaut;
     for (const std::uint32_t c : Compute(kBlock.first,
                                          kBlock.last).umlautRows) ++umlaut[Syllable(Row(c).pinyin)];
@@ -55,7 +55,7 @@ const Departure kDepartures[] = {
 
 TEST(Block79C0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
     int withDot = 0;
     for (const Departure& d : kDepartures)
         if (d.kind == kOtherTone && Row(d.codePoint).zhuyin.rfind("·", 0) == 0 &&
@@ -119,7 +119,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block79C0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The neutral-tone rows and every row whose Zhuyin departs, all six cells.
@@ -183,7 +183,7 @@ const RowCase kRows[] = {
 
 TEST(Block79C0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Cells checked by their table position.
@@ -225,7 +225,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block79C0, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 // Other rows checked whole.
@@ -271,7 +271,7 @@ const RowCase kOtherRows[] = {
 
 TEST(Block79C0, OtherRowsCheckedWhole)
 {
-    ExpectRows(kOtherRows);
+    ExpectRows(kOtherRows, "kOtherRows");
 }
 
 }  // namespace

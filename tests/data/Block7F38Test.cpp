@@ -22,7 +22,7 @@ const BlockFigures kBlock = {
 
 TEST(Block7F38, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     for (const std::uint32_t c : *kBlock.leadingDotRows)
         EXPECT_NE(ToneOf(Row(c).pinyin),
                   5) << CodePointName(c) << ": the dot before a marked reading";
@@ -90,7 +90,7 @@ const Departure kDepartures[] = {
 
 TEST(Block7F38, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of each routine and its rows whose Zhuyin departs.
@@ -144,7 +144,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block7F38, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The placeholder row, every row whose Zhuyin departs and the other rows these checks single out,
@@ -253,7 +253,7 @@ const RowCase kRows[] = {
 
 TEST(Block7F38, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Groups of rows of different code points that answer the same six cells.
@@ -372,7 +372,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block7F38, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

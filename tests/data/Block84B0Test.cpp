@@ -17,7 +17,7 @@ const BlockFigures kBlock = {
 
 TEST(Block84B0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     const Cells umlaut = Compute(kBlock.first, kBlock.last).umlautRows;
     for (const std::uint32_t c : {0x85D8u, 0x8650u, 0x8651u, 0x8842u, 0x891Bu})
         EXPECT_NE(std::find(umlaut.begin(), umlaut.end(), c), umlaut.end()) << CodePointName(c);
@@ -57,7 +57,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block84B0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -111,7 +111,7 @@ const Departure kDepartures[] = {
 
 TEST(Block84B0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Rows checked whole: the neutral-tone row, rows with ü, one-digit stroke counts, and
@@ -132,7 +132,7 @@ const RowCase kRows[] = {
 
 TEST(Block84B0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const BlockFigures kBlock = {
 
 TEST(Block8A28, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     std::vector<Cells> largest;
     for (const Cells& group : Compute(kBlock.first, kBlock.last).identicalRows)
         if (group.size() >= 5) largest.push_back(group);
@@ -129,7 +129,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block8A28, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -180,7 +180,7 @@ const Departure kDepartures[] = {
 
 TEST(Block8A28, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Rows checked whole: Pinyin that begin with a vowel, one-letter Pinyin, the extreme and
@@ -231,7 +231,7 @@ const RowCase kRows[] = {
 
 TEST(Block8A28, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const BlockFigures kBlock = {
     .neutralRows = Cells{0x97A1},
     .otherTone = 21, .otherSyllable = 25, .severalSyllables = 0,
     .leadingDotRows = Cells{0x95CE, 0x96A1, 0x974E, 0x974F, 0x9786, 0x97A1, 0x98AA, 0x9942, 0x99F2},
-    .zhuyinToneCounts = {{"\u00B7", 9}, {".", 0}},
+    .zhuyinToneCounts = std::map<std::string, int>{{"\u00B7", 9}, {".", 0}},
     .umlautRows = Cells{0x95AD, 0x95FE, 0x9A62, 0x9A74},
     .strokeMin = 2, .strokeMax = 39,
     .distinctStrokes = 30,
@@ -27,7 +27,7 @@ const BlockFigures kBlock = {
 
 TEST(Block9518, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     for (const std::uint32_t c : *kBlock.umlautRows) EXPECT_EQ(Row(c).pinyin,
                                                                "lǘ") << CodePointName(c);
     // every stroke count from 2 to 30 occurs, and 39 above them
@@ -49,7 +49,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block9518, FillsItsPositionsOfTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 // The figures of each routine: its first and last row, its tones, its rows with a Zhuyin of their
@@ -119,7 +119,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block9518, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The rows whose Zhuyin spells another reading than their Pinyin, the row without a tone mark,
@@ -193,7 +193,7 @@ const RowCase kRows[] = {
 
 TEST(Block9518, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -248,7 +248,7 @@ const Departure kDepartures[] = {
 
 TEST(Block9518, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 }  // namespace

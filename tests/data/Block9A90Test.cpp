@@ -28,7 +28,7 @@ const BlockFigures kBlock = {
 
 TEST(Block9A90, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     std::map<int, int> strokes = Compute(kBlock.first, kBlock.last).strokes;
     for (const int s : {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                         21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 33, 34, 35, 36, 51})
@@ -51,7 +51,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block9A90, FillsTheLastPositionsOfTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 // The figures of each routine: its first and last row, its neutral-tone rows and its rows with a
@@ -125,7 +125,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block9A90, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Rows checked whole: those without a tone mark, U+9F16 fén with the Zhuyin that the rules spell
@@ -154,7 +154,7 @@ const RowCase kRows[] = {
 
 TEST(Block9A90, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the regular spelling of its Pinyin, with that Pinyin. Of the rows
@@ -195,7 +195,7 @@ const Departure kDepartures[] = {
 
 TEST(Block9A90, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
     Cells sameTone;
     for (const Departure& d : kDepartures) {
         const RowCells& row = Row(d.codePoint);
