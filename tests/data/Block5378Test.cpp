@@ -36,12 +36,17 @@ TEST(Block5378, FiguresOfTheWholeBlock)
 // rules spell for yō (tone 1: no sign).
 TEST(Block5378, ZhuyinCellsHoldBopomofo)
 {
-    EXPECT_EQ(Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
-    for (const std::uint32_t c : {0x54DF, 0x5537, 0x55B2}) {
-        EXPECT_EQ(Row(c).zhuyin, "\u3127\u311B") << CodePointName(c);
-        EXPECT_EQ(ZhuyinKindOf(Row(c)),
-                  ZhuyinKind::Rule) << "\"ㄧㄛ\" is the rule's Zhuyin of \"yō\"";
+    ExpectFigure("the Zhuyin of U+540B", Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
+    EXPECT_EQ(RuleZhuyin("yō"), "\u3127\u311B") << "\"ㄧㄛ\" is the rule's Zhuyin of \"yō\"";
+    Cells yo, otherZhuyin;
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
+        if (Row(c).pinyin != "yō") continue;
+        yo.push_back(c);
+        if (Row(c).zhuyin != "\u3127\u311B" || ZhuyinKindOf(Row(c)) != ZhuyinKind::Rule)
+            otherZhuyin.push_back(c);
     }
+    ExpectFigure("the rows of yō", yo, Cells{0x54DF, 0x5537, 0x55B2});
+    ExpectFigure("the rows of yō whose Zhuyin is not the rule's ㄧㄛ", otherZhuyin, Cells{});
 }
 
 // The figures of each routine.

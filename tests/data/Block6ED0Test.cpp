@@ -48,8 +48,8 @@ TEST(Block6ED0, ZhuyinLettersPerCell)
         fewest = std::min(fewest, letters);
         most = std::max(most, letters);
     }
-    EXPECT_EQ(fewest, 1u);
-    EXPECT_EQ(most, 3u);
+    ExpectFigure("the fewest Bopomofo letters of a Zhuyin", fewest, 1u);
+    ExpectFigure("the most Bopomofo letters of a Zhuyin", most, 3u);
 }
 
 // The figures of each routine.

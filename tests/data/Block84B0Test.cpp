@@ -1,8 +1,6 @@
 // The rows of U+84B0–U+8A27, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/RowChecks.h"
 
 namespace rubytest {
@@ -13,14 +11,12 @@ const BlockFigures kBlock = {
     .placeholder = 0,
     .neutralRows = Cells{0x8514},
     .otherTone = 28, .otherSyllable = 17, .severalSyllables = 0,
+    .umlautRows = Cells{0x85D8, 0x8650, 0x8651, 0x8842, 0x8844, 0x891B, 0x8938},
 };
 
 TEST(Block84B0, FiguresOfTheWholeBlock)
 {
     ExpectBlock(kBlock, "kBlock");
-    const Cells umlaut = Compute(kBlock.first, kBlock.last).umlautRows;
-    for (const std::uint32_t c : {0x85D8u, 0x8650u, 0x8651u, 0x8842u, 0x891Bu})
-        EXPECT_NE(std::find(umlaut.begin(), umlaut.end(), c), umlaut.end()) << CodePointName(c);
 }
 
 // The first and the last row of every routine.

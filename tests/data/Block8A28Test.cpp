@@ -28,8 +28,9 @@ TEST(Block8A28, FiguresOfTheWholeBlock)
     std::vector<Cells> largest;
     for (const Cells& group : Compute(kBlock.first, kBlock.last).identicalRows)
         if (group.size() >= 5) largest.push_back(group);
-    EXPECT_EQ(largest, (std::vector<Cells>{{0x8AD3, 0x8CE4, 0x8D9D, 0x8E10, 0x8E3A}}));
-    EXPECT_EQ(Row(0x8AD3), (RowCells{"jiàn", "Jiàn", "JIÀN", "ㄐㄧㄢˋ", "15", "JIAN4,15;"}));
+    ExpectFigure("the groups of five rows or more with six equal cells", largest,
+                 std::vector<Cells>{Cells{0x8AD3, 0x8CE4, 0x8D9D, 0x8E10, 0x8E3A}});
+    ExpectFigure("the row of U+8AD3", Row(0x8AD3), RowCells{"jiàn", "Jiàn", "JIÀN", "ㄐㄧㄢˋ", "15", "JIAN4,15;"});
 }
 
 // The figures of each routine: its first and last row, its rows with a Zhuyin of their own and

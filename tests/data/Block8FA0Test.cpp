@@ -22,12 +22,13 @@ const BlockFigures kBlock = {
 TEST(Block8FA0, FiguresOfTheWholeBlock)
 {
     ExpectBlock(kBlock, "kBlock");
+    Cells otherV;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const std::string& key = Row(c).key;
         const std::size_t v = key.find('V');
-        EXPECT_TRUE(v == std::string::npos || (v > 0 && (key[v - 1] == 'L' || key[v - 1] == 'N')))
-            << CodePointName(c) << ": V stands only after L and N";
+        if (v != std::string::npos && (v == 0 || (key[v - 1] != 'L' && key[v - 1] != 'N'))) otherV.push_back(c);
     }
+    ExpectFigure("the rows whose key has V after another letter than L and N", otherV, Cells{});
 }
 
 // The first and the last row of every routine; then the figures of each stretch of two routines,
@@ -167,10 +168,11 @@ const RowCase kSharedKeys[] = {
 
 TEST(Block8FA0, RowsThatShareAKey)
 {
-    EXPECT_EQ(Compute(0x8FA2, 0x8FA3).identicalRows, (std::vector<Cells>{{0x8FA2, 0x8FA3}}));
-    EXPECT_EQ(Compute(0x9130, 0x91F7).identicalRows,
-              (std::vector<Cells>{{0x9167, 0x916C}, {0x91B3, 0x91B7}, {0x91BE, 0x91BF},
-                                  {0x91D1, 0x91D2}, {0x91DC, 0x91E1}, {0x91EA, 0x91EB}}));
+    ExpectFigure("the groups of equal rows from U+8FA2 to U+8FA3", Compute(0x8FA2, 0x8FA3).identicalRows,
+                 std::vector<Cells>{Cells{0x8FA2, 0x8FA3}});
+    ExpectFigure("the groups of equal rows from U+9130 to U+91F7", Compute(0x9130, 0x91F7).identicalRows,
+                 std::vector<Cells>{Cells{0x9167, 0x916C}, Cells{0x91B3, 0x91B7}, Cells{0x91BE, 0x91BF},
+                                    Cells{0x91D1, 0x91D2}, Cells{0x91DC, 0x91E1}, Cells{0x91EA, 0x91EB}});
     ExpectRows(kSharedKeys, "kSharedKeys");
 }
 

@@ -28,17 +28,22 @@ const BlockFigures kBlock = {
 TEST(Block9518, FiguresOfTheWholeBlock)
 {
     ExpectBlock(kBlock, "kBlock");
-    for (const std::uint32_t c : *kBlock.umlautRows) EXPECT_EQ(Row(c).pinyin,
-                                                               "lǘ") << CodePointName(c);
-    // every stroke count from 2 to 30 occurs, and 39 above them
     const Figures f = Compute(kBlock.first, kBlock.last);
-    for (int s = 2; s <= 30; ++s) EXPECT_EQ(f.strokes.count(s), 1u) << s << " strokes";
+    std::set<std::string> umlaut;
+    for (const std::uint32_t c : f.umlautRows) umlaut.insert(Row(c).pinyin);
+    ExpectFigure("the Pinyin of the rows with ü", umlaut, std::set<std::string>{"lǘ"});
+    // every stroke count from 2 to 30 occurs, and 39 above them
+    std::set<int> counts;
+    for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
+    ExpectFigure("the stroke counts", counts,
+                 std::set<int>{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 39});
     Cells extremes;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const int s = std::atoi(Row(c).strokes.c_str());
         if (s == 2 || s >= 30) extremes.push_back(c);
     }
-    EXPECT_EQ(extremes, (Cells{0x961D, 0x9750, 0x9962, 0x9A6B}));
+    ExpectFigure("the rows of 2 strokes or 30 and more", extremes, Cells{0x961D, 0x9750, 0x9962, 0x9A6B});
 }
 
 const PositionCase kPositions[] = {
