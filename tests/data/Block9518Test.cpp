@@ -35,7 +35,7 @@ TEST(Block9518, FiguresOfTheWholeBlock)
     // every stroke count from 2 to 30 occurs, and 39 above them
     std::set<int> counts;
     for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
-    ExpectFigure("the stroke counts", counts,
+    ExpectFigure("the stroke counts from U+9518 to U+9A8F", counts,
                  std::set<int>{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 39});
     Cells extremes;

@@ -31,7 +31,7 @@ TEST(Block9A90, FiguresOfTheWholeBlock)
     ExpectBlock(kBlock, "kBlock");
     std::set<int> counts;
     for (const auto& [strokes, rows] : Compute(kBlock.first, kBlock.last).strokes) counts.insert(strokes);
-    ExpectFigure("the stroke counts", counts,
+    ExpectFigure("the stroke counts from U+9A90 to U+9FA5", counts,
                  std::set<int>{5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 33, 34, 35, 36, 51});
     Cells withV;

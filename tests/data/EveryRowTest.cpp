@@ -1,6 +1,6 @@
 // Every cell of the table pinned: one digest over all answers, each row against its data file,
-// and the row rules able to spell every syllable they accept; and what a pinned figure that the
-// answers no longer give says.
+// and the row rules able to spell every syllable they accept; and the failure of a pinned figure
+// that the answers no longer hold.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -130,8 +130,8 @@ TEST(EveryRow, EverySyllableOfTheRulesHasAZhuyinSpelling)
     }
 }
 
-// A pinned figure that the answers cannot give fails once, where the figure is written, and gives
-// the text that holds what the service answers.
+// A pinned figure that no answers can hold fails once, where the figure is written, with the text
+// that holds what the service answers.
 TEST(PinnedFigures, AFailurePointsAtTheFigureAndGivesTheTextToWriteThere)
 {
     const std::uint32_t first = 0x4E00, last = 0x4E63;

@@ -45,7 +45,7 @@ TEST(WholeTable, FiguresOfEveryRow)
     // stroke counts 1 to 36, 39 and 51
     std::set<int> counts;
     for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
-    ExpectFigure("the stroke counts", counts,
+    ExpectFigure("the stroke counts of the table", counts,
                  std::set<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 51});
     // the syllables of the inventory that occur, and the two syllabic nasals
