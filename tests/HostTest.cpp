@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/RowChecks.h"
 #include "host/Registry.h"
 #include "host/Testing.h"
 #include "host/Text.h"
@@ -57,7 +58,7 @@ TEST_F(ObjectModel, AnAggregateAnswersWithTheServicesMadeForIt)
     EXPECT_EQ(outer.AddRef(), 3) << "one reference of its own and the one answered";
     outer.Release();
     auto* readings = static_cast<IRubyLibData*>(answer);
-    EXPECT_EQ(readings->GetPinyin(0x4E00).ToUTF8(), "yī");
+    rubytest::ExpectFigure("the answer of GetPinyin for U+4E00", readings->GetPinyin(0x4E00).ToUTF8(), "yī");
     // The service asks its outer object for the other interfaces.
     IPMUnknown* startup = readings->QueryInterface(host::kStartupShutdownServiceIID);
     EXPECT_NE(startup, nullptr);

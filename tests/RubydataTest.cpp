@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "FakeOuter.h"
+#include "data/RowChecks.h"
 #include "host/Testing.h"
 #include "service/Rubydata.h"
 
 namespace {
+using rubytest::ExpectFigure;
+using rubytest::RowCells;
 using table_shape::kFirstCodePoint;
 using table_shape::kCellsPerRow;
 using table_shape::kStrokeCount;
@@ -28,12 +31,13 @@ TEST(Rubydata, TheSixQueriesAnswerTheColumnsOfTheRow)
 {
     const Service service = Create();
     const std::uint32_t first = 0x4E00;
-    EXPECT_EQ(service->GetPinyin(first).ToUTF8(), "yī");
-    EXPECT_EQ(service->GetPinyinCapitalized(first).ToUTF8(), "Yī");
-    EXPECT_EQ(service->GetPinyinUpper(first).ToUTF8(), "YĪ");
-    EXPECT_EQ(service->GetZhuyin(first).ToUTF8(), "ㄧ");
-    EXPECT_EQ(service->GetStrokeCount(first).ToUTF8(), "1");
-    EXPECT_EQ(service->GetReadingKey(first).ToUTF8(), "YI1,01;");
+    ExpectFigure("the answer of GetPinyin for U+4E00", service->GetPinyin(first).ToUTF8(), "yī");
+    ExpectFigure("the answer of GetPinyinCapitalized for U+4E00", service->GetPinyinCapitalized(first).ToUTF8(),
+                 "Yī");
+    ExpectFigure("the answer of GetPinyinUpper for U+4E00", service->GetPinyinUpper(first).ToUTF8(), "YĪ");
+    ExpectFigure("the answer of GetZhuyin for U+4E00", service->GetZhuyin(first).ToUTF8(), "ㄧ");
+    ExpectFigure("the answer of GetStrokeCount for U+4E00", service->GetStrokeCount(first).ToUTF8(), "1");
+    ExpectFigure("the answer of GetReadingKey for U+4E00", service->GetReadingKey(first).ToUTF8(), "YI1,01;");
 }
 
 TEST(Rubydata, TheTableIsReservedOnceForEveryCell)
@@ -63,7 +67,7 @@ TEST(Rubydata, AnAnswerIsTheCallersOwnCopy)
     const std::uint32_t c = 0x4E00;
     WideString answer = service->GetPinyin(c);
     answer = WideString("changed", -1);
-    EXPECT_EQ(service->GetPinyin(c).ToUTF8(), "yī");
+    ExpectFigure("the answer of GetPinyin for U+4E00", service->GetPinyin(c).ToUTF8(), "yī");
 }
 
 TEST(Rubydata, InstancesShareNothing)
@@ -74,8 +78,8 @@ TEST(Rubydata, InstancesShareNothing)
     EXPECT_NE(first->table->items, second->table->items);
     first.reset();
     const std::uint32_t c = 0x5377;
-    EXPECT_EQ(second->GetPinyin(c).ToUTF8(), "juàn");
-    EXPECT_EQ(second->GetReadingKey(c).ToUTF8(), "JUAN4,08;");
+    ExpectFigure("the answer of GetPinyin for U+5377", second->GetPinyin(c).ToUTF8(), "juàn");
+    ExpectFigure("the answer of GetReadingKey for U+5377", second->GetReadingKey(c).ToUTF8(), "JUAN4,08;");
 }
 
 TEST(Rubydata, DestroyingReleasesEverythingAndNullIsNothing)
@@ -183,7 +187,14 @@ TEST(Rubydata, AFailedCopyInAQueryPassesOnAndChangesNothing)
     const ReadingTable& table = *service->table;
     const WideString* items = table.items;
     const std::uint32_t c = 0x5462;
-    const char* const row[] = {"ne", "Ne", "NE", "ㄋㄜ", "8", "NI2,08;"};
+    const std::size_t at = (c - kFirstCodePoint) * kCellsPerRow;
+    const auto cells = [&table, at] {
+        const WideString* row = table.items + at;
+        return RowCells{row[0].ToUTF8(), row[1].ToUTF8(), row[2].ToUTF8(),
+                        row[3].ToUTF8(), row[4].ToUTF8(), row[5].ToUTF8()};
+    };
+    ExpectFigure("the six cells of U+5462", cells(), RowCells{"ne", "Ne", "NE", "ㄋㄜ", "8", "NI2,08;"});
+    const RowCells before = cells();
     for (const auto& q : queries) {
         SCOPED_TRACE(q.name);
         const std::ptrdiff_t strings = host::testing::LiveStrings();
@@ -194,8 +205,7 @@ TEST(Rubydata, AFailedCopyInAQueryPassesOnAndChangesNothing)
         EXPECT_EQ(table.items, items);
         EXPECT_EQ(table.itemCount, table_shape::kCellCount);
         EXPECT_EQ(table.capacity, table_shape::kCellCount);
-        const std::size_t at = (c - kFirstCodePoint) * kCellsPerRow;
-        for (std::size_t k = 0; k < kCellsPerRow; ++k) EXPECT_EQ(table.items[at + k].ToUTF8(), row[k]);
+        EXPECT_EQ(cells(), before) << "the six cells of U+5462";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeOuter.h"
+#include "data/RowChecks.h"
 #include "host/Allocator.h"
 #include "host/Testing.h"
 #include "plugin/PlugIn.h"
@@ -51,7 +52,7 @@ TEST(Slots, ReadingServiceAnswersEachColumnFromItsSlot)
     const struct {
         std::size_t slot;
         const char* operation;
-        const char* answer;  // for U+4E00
+        rubytest::Pinned<std::string> answer;  // for U+4E00
     } slots[] = {
         {3, "GetReadingKey", "YI1,01;"}, {4, "GetPinyin", "yī"},  {5, "GetPinyinCapitalized", "Yī"},
         {6, "GetPinyinUpper", "YĪ"},     {7, "GetZhuyin", "ㄧ"}, {8, "GetStrokeCount", "1"},
@@ -59,7 +60,8 @@ TEST(Slots, ReadingServiceAnswersEachColumnFromItsSlot)
     const std::uint32_t codePoint = 0x4E00;
     for (const auto& s : slots) {
         SCOPED_TRACE(testing::Message() << "slot " << s.slot + 1 << ": " << s.operation);
-        EXPECT_EQ(CallSlot<WideString>(service, s.slot, &codePoint).ToUTF8(), s.answer);
+        rubytest::ExpectPinned(std::string("the answer of ") + s.operation + " for U+4E00 in `slots`", s.answer,
+                               CallSlot<WideString>(service, s.slot, &codePoint).ToUTF8());
     }
     DestroyRubydata(service);
 }

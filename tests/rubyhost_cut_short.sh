@@ -1,13 +1,14 @@
 #!/bin/sh
-# rubyhost_cut_short.sh RUBYHOST BUNDLE
+# rubyhost_cut_short.sh RUBYHOST BUNDLE ROW
 # A copy of the bundle cut short, as an interrupted copy leaves it, is refused with one line on
 # standard error and status 1, never a crash inside dlopen, wherever the cut falls in what the
 # loader maps: the ELF header, the program header table, a loadable segment, one byte before
 # the end of the last. A copy that keeps every loadable segment and loses only what lies past
-# them (section headers, debug information) loads and answers.
+# them (section headers, debug information) loads and answers: a line of its output matches ROW,
+# the pattern of the line for 一.
 set -u
 dir="$(dirname "$0")"
-rubyhost=$1 bundle=$2
+rubyhost=$1 bundle=$2 row=$3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -28,7 +29,6 @@ if [ "$last_end" -le 65536 ] || [ "$last_end" -ge "$size" ]; then
   exit 1
 fi
 
-row='^U\+4E00	一	yī	Yī	YĪ	ㄧ	1	YI1,01;$'
 failed=0
 # check LENGTH STATUS PATTERN: the first LENGTH bytes of the bundle, run as the plug-in.
 check() {

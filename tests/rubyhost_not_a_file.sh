@@ -1,13 +1,14 @@
 #!/bin/sh
-# rubyhost_not_a_file.sh RUBYHOST BUNDLE
+# rubyhost_not_a_file.sh RUBYHOST BUNDLE ROW
 # A --plugin path that is not a regular file once its links are followed (a FIFO, a folder, a
 # device, a link to a FIFO) is refused before it is loaded, with one line on standard error that
 # names the path and its kind, and status 1. dlopen of a FIFO waits for a writer forever, so each
 # run has a time limit: a FIFO that reaches dlopen fails here with status 124 rather than
-# hanging. A link to the real bundle still loads.
+# hanging. A link to the real bundle still loads: a line of its output matches ROW, the pattern of
+# the line for 一.
 set -u
 dir="$(dirname "$0")"
-rubyhost=$1 bundle=$2
+rubyhost=$1 bundle=$2 row=$3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -42,5 +43,5 @@ done <<EOF
 $cases
 EOF
 check 1 "$refused/dev/null is not a file \\(it is a character device\\)$" /dev/null
-check 0 '^U\+4E00	一	yī	Yī	YĪ	ㄧ	1	YI1,01;$' "$work/link-to-bundle.so"
+check 0 "$row" "$work/link-to-bundle.so"
 exit $failed

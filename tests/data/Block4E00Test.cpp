@@ -28,18 +28,19 @@ const BlockFigures kBlock = {
 
 TEST(Block4E00, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     Cells heavy;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c)
         if (std::atoi(Row(c).strokes.c_str()) >= 22) heavy.push_back(c);
-    EXPECT_EQ(heavy, (Cells{0x4EB9, 0x513B, 0x513D, 0x513E, 0x5299, 0x529A}));
+    ExpectFigure("the rows of 22 strokes or more", heavy,
+                 Cells{0x4EB9, 0x513B, 0x513D, 0x513E, 0x5299, 0x529A});
 }
 
 const PositionCase kPositions[] = {{0, "yī"}, {5, "YI1,01;"}, {8394, "juàn"}, {8399, "JUAN4,08;"}};
 
 TEST(Block4E00, FillsTheFirstCellsOfTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 const RowCase kRows[] = {
@@ -71,7 +72,7 @@ const RowCase kRows[] = {
 
 TEST(Block4E00, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

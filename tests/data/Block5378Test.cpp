@@ -29,19 +29,24 @@ const BlockFigures kBlock = {
 
 TEST(Block5378, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // U+540B 兛 answers two syllables, ㄧㄥㄘㄨㄣˋ; the three rows of yō answer ㄧㄛ, the Zhuyin the
 // rules spell for yō (tone 1: no sign).
 TEST(Block5378, ZhuyinCellsHoldBopomofo)
 {
-    EXPECT_EQ(Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
-    for (const std::uint32_t c : {0x54DF, 0x5537, 0x55B2}) {
-        EXPECT_EQ(Row(c).zhuyin, "\u3127\u311B") << CodePointName(c);
-        EXPECT_EQ(ZhuyinKindOf(Row(c)),
-                  ZhuyinKind::Rule) << "\"ㄧㄛ\" is the rule's Zhuyin of \"yō\"";
+    ExpectFigure("the Zhuyin of U+540B", Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
+    EXPECT_EQ(RuleZhuyin("yō"), "\u3127\u311B") << "\"ㄧㄛ\" is the rule's Zhuyin of \"yō\"";
+    Cells yo, otherZhuyin;
+    for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
+        if (Row(c).pinyin != "yō") continue;
+        yo.push_back(c);
+        if (Row(c).zhuyin != "\u3127\u311B" || ZhuyinKindOf(Row(c)) != ZhuyinKind::Rule)
+            otherZhuyin.push_back(c);
     }
+    ExpectFigure("the rows of yō", yo, Cells{0x54DF, 0x5537, 0x55B2});
+    ExpectFigure("the rows of yō whose Zhuyin is not the rule's ㄧㄛ", otherZhuyin, Cells{});
 }
 
 // The figures of each routine.
@@ -94,7 +99,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block5378, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The first and last row of every routine, and the rows these checks single out.
@@ -156,7 +161,7 @@ const RowCase kRows[] = {
 
 TEST(Block5378, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -303,7 +308,7 @@ const Departure kDepartures[] = {
 
 TEST(Block5378, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Cells checked by their table position.
@@ -324,7 +329,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block5378, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

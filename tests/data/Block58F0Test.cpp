@@ -29,7 +29,7 @@ const BlockFigures kBlock = {
 
 TEST(Block58F0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // The figures of each routine, with its groups of rows equal in all six cells where it has any.
@@ -131,7 +131,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block58F0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The first and last row of every routine, and the rows these checks single out.
@@ -207,7 +207,7 @@ const RowCase kRows[] = {
 
 TEST(Block58F0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -271,7 +271,7 @@ const Departure kDepartures[] = {
 
 TEST(Block58F0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Cells checked by their table position.
@@ -293,7 +293,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block58F0, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

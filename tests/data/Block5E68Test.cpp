@@ -24,7 +24,7 @@ const BlockFigures kBlock = {
 
 TEST(Block5E68, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // The figures of each routine.
@@ -94,7 +94,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block5E68, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -180,7 +180,7 @@ const Departure kDepartures[] = {
 
 TEST(Block5E68, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of every routine, and the rows these checks single out.
@@ -237,7 +237,7 @@ const RowCase kRows[] = {
 
 TEST(Block5E68, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Cells checked by their table position.
@@ -273,7 +273,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block5E68, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

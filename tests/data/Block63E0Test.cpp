@@ -1,8 +1,6 @@
 // The rows of U+63E0–U+6957, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/RowChecks.h"
 
 namespace rubytest {
@@ -32,7 +30,7 @@ const BlockFigures kBlock = {
 
 TEST(Block63E0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // Rows equal in all six cells to the row just before them: every one is appended all the same.
@@ -42,8 +40,10 @@ TEST(Block63E0, RowsThatRepeatTheRowBefore)
     for (const auto& group : Compute(kBlock.first, kBlock.last).identicalRows)
         for (std::size_t i = 1; i < group.size(); ++i)
             if (group[i] == group[i - 1] + 1) repeats.push_back(group[i]);
-    EXPECT_EQ(repeats.size(), 17u);
-    EXPECT_NE(std::find(repeats.begin(), repeats.end(), 0x6644u), repeats.end()) << "晄 repeats 晃";
+    // 晄 U+6644, which repeats 晃, among them
+    ExpectFigure("the rows that repeat the row before", repeats,
+                 Cells{0x6491, 0x64A3, 0x6511, 0x6535, 0x6586, 0x65CD, 0x65FC, 0x6630, 0x6644, 0x6660,
+                       0x6663, 0x66AF, 0x672F, 0x6736, 0x68CB, 0x68DC, 0x68F8});
 }
 
 // The figures of each routine.
@@ -100,7 +100,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block63E0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -140,7 +140,7 @@ const Departure kDepartures[] = {
 
 TEST(Block63E0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of every routine, and the rows these checks single out.
@@ -191,7 +191,7 @@ const RowCase kRows[] = {
 
 TEST(Block63E0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 const PositionCase kPositions[] = {
@@ -199,7 +199,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block63E0, FillsItsPlaceInTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

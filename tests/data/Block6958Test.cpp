@@ -28,7 +28,7 @@ const BlockFigures kBlock = {
 
 TEST(Block6958, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // The figures of each routine.
@@ -84,7 +84,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block6958, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -113,7 +113,7 @@ const Departure kDepartures[] = {
 
 TEST(Block6958, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of every routine, and the rows these checks single out: ü kept in the
@@ -175,7 +175,7 @@ const RowCase kRows[] = {
 
 TEST(Block6958, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 const PositionCase kPositions[] = {{42000, "mù"}, {42599, "TA4,14;"}, {42600, "kē"}, {50399,
@@ -183,7 +183,7 @@ const PositionCase kPositions[] = {{42000, "mù"}, {42599, "TA4,14;"}, {42600, "
 
 TEST(Block6958, FillsItsPlaceInTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

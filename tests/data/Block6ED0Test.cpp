@@ -35,7 +35,7 @@ const BlockFigures kBlock = {
 
 TEST(Block6ED0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // One to three Bopomofo letters in every Zhuyin but the placeholder's.
@@ -48,8 +48,8 @@ TEST(Block6ED0, ZhuyinLettersPerCell)
         fewest = std::min(fewest, letters);
         most = std::max(most, letters);
     }
-    EXPECT_EQ(fewest, 1u);
-    EXPECT_EQ(most, 3u);
+    ExpectFigure("the fewest Bopomofo letters of a Zhuyin", fewest, 1u);
+    ExpectFigure("the most Bopomofo letters of a Zhuyin", most, 3u);
 }
 
 // The figures of each routine.
@@ -109,7 +109,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block6ED0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -135,7 +135,7 @@ const Departure kDepartures[] = {
 
 TEST(Block6ED0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of every routine, and the rows these checks single out: the placeholder,
@@ -217,7 +217,7 @@ const RowCase kRows[] = {
 
 TEST(Block6ED0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 const PositionCase kPositions[] = {
@@ -226,7 +226,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block6ED0, FillsItsPlaceInTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

@@ -28,11 +28,12 @@ const BlockFigures kBlock = {
 
 TEST(Block7448, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     Cells dotWithoutMark;
     for (const std::uint32_t c : Compute(kBlock.first, kBlock.last).leadingDotRows)
         if (ToneOf(Row(c).pinyin) == 5) dotWithoutMark.push_back(c);
-    EXPECT_EQ(dotWithoutMark, (Cells{0x7684}));
+    ExpectFigure("the rows without a tone mark whose Zhuyin begins with the dot", dotWithoutMark,
+                 Cells{0x7684});
 }
 
 TEST(Block7448, PlainUmlautOnlyInTwoReadings)
@@ -40,7 +41,7 @@ TEST(Block7448, PlainUmlautOnlyInTwoReadings)
     std::set<std::string> withUmlaut;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c)
         if (Row(c).pinyin.find("ü") != std::string::npos) withUmlaut.insert(Row(c).pinyin);
-    EXPECT_EQ(withUmlaut, (std::set<std::string>{"lüè", "nüè"}));
+    ExpectFigure("the Pinyin with a plain ü", withUmlaut, std::set<std::string>{"lüè", "nüè"});
 }
 
 // The first and last row of each routine, and its rows that are not ordinary rows: placeholder,
@@ -91,7 +92,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block7448, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row that is not an ordinary row, all six cells.
@@ -161,7 +162,7 @@ const RowCase kRows[] = {
 
 TEST(Block7448, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -185,11 +186,17 @@ const Departure kDepartures[] = {
 
 TEST(Block7448, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
+// A row's stroke count, as the service answers it.
+struct StrokeCase {
+    Written<std::uint32_t> codePoint;
+    const char* strokes;
+};
+
 // Stroke counts around the places where they do not rise with the code point.
-const std::pair<std::uint32_t, const char*> kStrokesAroundFalls[] = {
+const StrokeCase kStrokesAroundFalls[] = {
     {0x7518, "5"}, {0x751F, "5"}, {0x7528, "5"}, {0x7530, "5"}, {0x753A, "7"}, {0x753B, "8"},
     {0x753C, "7"}, {0x7562, "10"}, {0x7570, "11"}, {0x758B, "5"}, {0x7592, "5"}, {0x75B5, "11"},
     {0x75BA, "9"}, {0x75FE, "12"}, {0x760F, "13"}, {0x7610, "13"}, {0x7611, "13"}, {0x7614, "13"},
@@ -215,10 +222,24 @@ const std::pair<std::uint32_t, const char*> kStrokesAroundFalls[] = {
 };
 
 struct StrokeRun {
-    std::uint32_t from, to;
+    Written<std::uint32_t> from;
+    std::uint32_t to;
     int usual;
     std::map<std::uint32_t, int> others;
 };
+
+// A run as the C++ text of its entry.
+std::string RunLiteral(std::uint32_t from, std::uint32_t to, int usual,
+                       const std::map<std::uint32_t, int>& others)
+{
+    std::string text =
+        "{" + CodePointLiteral(from) + ", " + CodePointLiteral(to) + ", " + Literal(usual) + ", {";
+    for (const auto& [codePoint, strokes] : others) {
+        if (text.back() != '{') text += ", ";
+        text += "{" + CodePointLiteral(codePoint) + ", " + Literal(strokes) + "}";
+    }
+    return text + "}}";
+}
 
 // Runs of stroke counts: among the rows of N from … to …, these hold M.
 const StrokeRun kStrokeRuns[] = {
@@ -234,14 +255,26 @@ const StrokeRun kStrokeRuns[] = {
 
 TEST(Block7448, StrokeCountsThatDoNotRise)
 {
-    for (const auto& [codePoint, strokes] : kStrokesAroundFalls)
-        EXPECT_EQ(Row(codePoint).strokes, strokes) << std::hex << codePoint;
-    for (const StrokeRun& run : kStrokeRuns)
+    for (const StrokeCase& s : kStrokesAroundFalls) {
+        const std::string& answered = Row(s.codePoint).strokes;
+        if (answered == s.strokes) continue;
+        const std::string entry = "{" + CodePointLiteral(s.codePoint) + ", ";
+        ReportPin(s.codePoint.Where(), "the entry of `kStrokesAroundFalls` for " + CodePointName(s.codePoint),
+                  entry + Literal(std::string(s.strokes)) + "}", entry + Literal(answered) + "}",
+                  entry + Literal(answered) + "}");
+    }
+    for (const StrokeRun& run : kStrokeRuns) {
+        std::map<std::uint32_t, int> others;
         for (std::uint32_t c = run.from; c <= run.to; ++c) {
-            const auto other = run.others.find(c);
-            const int expected = other == run.others.end() ? run.usual : other->second;
-            EXPECT_EQ(std::atoi(Row(c).strokes.c_str()), expected) << std::hex << c;
+            const int strokes = std::atoi(Row(c).strokes.c_str());
+            if (strokes != run.usual) others[c] = strokes;
         }
+        if (others == run.others) continue;
+        const std::string answered = RunLiteral(run.from, run.to, run.usual, others);
+        ReportPin(run.from.Where(),
+                  "the entry of `kStrokeRuns` from " + CodePointName(run.from) + " to " + CodePointName(run.to),
+                  RunLiteral(run.from, run.to, run.usual, run.others), answered, answered);
+    }
 }
 
 }  // namespace

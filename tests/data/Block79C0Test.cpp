@@ -21,17 +21,18 @@ const BlockFigures kBlock = {
 
 TEST(Block79C0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     std::map<std::string, int> umlaut;
     for (const std::uint32_t c : Compute(kBlock.first,
                                          kBlock.last).umlautRows) ++umlaut[Syllable(Row(c).pinyin)];
-    EXPECT_EQ(umlaut, (std::map<std::string, int>{{"lü", 10}, {"lüe", 1}, {"nü", 1}}));
+    ExpectFigure("the rows with ü by syllable", umlaut,
+                 std::map<std::string, int>{{"lü", 10}, {"lüe", 1}, {"nü", 1}});
     Cells withoutInitial;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const char first = Syllable(Row(c).pinyin)[0];
         if (first == 'a' || first == 'e' || first == 'o') withoutInitial.push_back(c);
     }
-    EXPECT_EQ(withoutInitial, (Cells{0x7B7D, 0x7CAB})) << "o and ér";
+    ExpectFigure("the rows whose syllable begins with a, e or o", withoutInitial, Cells{0x7B7D, 0x7CAB});
 }
 
 // The 53 rows whose Zhuyin is not the one the rule gives, by what it holds.
@@ -55,13 +56,13 @@ const Departure kDepartures[] = {
 
 TEST(Block79C0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
     int withDot = 0;
-    for (const Departure& d : kDepartures)
-        if (d.kind == kOtherTone && Row(d.codePoint).zhuyin.rfind("·", 0) == 0 &&
-            ToneOf(Row(d.codePoint).pinyin) != 5)
+    for (const std::uint32_t c : ZhuyinDepartures(kBlock.first, kBlock.last))
+        if (ZhuyinKindOf(Row(c)) == kOtherTone && Row(c).zhuyin.rfind("·", 0) == 0 &&
+            ToneOf(Row(c).pinyin) != 5)
             ++withDot;
-    EXPECT_EQ(withDot, 20) << "marked readings whose Zhuyin has the dot";
+    ExpectFigure("the marked readings whose Zhuyin has the dot", withDot, 20);
 }
 
 // The first and last row of each routine and its rows whose Zhuyin departs.
@@ -119,7 +120,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block79C0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The neutral-tone rows and every row whose Zhuyin departs, all six cells.
@@ -183,7 +184,7 @@ const RowCase kRows[] = {
 
 TEST(Block79C0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Cells checked by their table position.
@@ -225,7 +226,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block79C0, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 // Other rows checked whole.
@@ -271,7 +272,7 @@ const RowCase kOtherRows[] = {
 
 TEST(Block79C0, OtherRowsCheckedWhole)
 {
-    ExpectRows(kOtherRows);
+    ExpectRows(kOtherRows, "kOtherRows");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The rows of U+7F38–U+84AF, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/RowChecks.h"
 
 namespace rubytest {
@@ -22,17 +24,21 @@ const BlockFigures kBlock = {
 
 TEST(Block7F38, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
-    for (const std::uint32_t c : *kBlock.leadingDotRows)
-        EXPECT_NE(ToneOf(Row(c).pinyin),
-                  5) << CodePointName(c) << ": the dot before a marked reading";
-    for (const std::uint32_t c : *kBlock.umlautRows) EXPECT_EQ(Row(c).pinyin[0],
-                                                               'l') << CodePointName(c);
+    ExpectBlock(kBlock, "kBlock");
+    const Figures f = Compute(kBlock.first, kBlock.last);
+    Cells dotWithoutMark, umlautWithoutL;
+    for (const std::uint32_t c : f.leadingDotRows)
+        if (ToneOf(Row(c).pinyin) == 5) dotWithoutMark.push_back(c);
+    for (const std::uint32_t c : f.umlautRows)
+        if (Row(c).pinyin[0] != 'l') umlautWithoutL.push_back(c);
+    ExpectFigure("the rows without a tone mark whose Zhuyin begins with the dot", dotWithoutMark, Cells{});
+    ExpectFigure("the rows with ü whose Pinyin does not begin with l", umlautWithoutL, Cells{});
 }
 
 TEST(Block7F38, CharactersOfTheCells)
 {
     std::set<std::string> marked, plain, capitalFirst, upper, zhuyin;
+    Cells notOneMark;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const RowCells& row = Row(c);
         if (row.pinyin == "none") continue;
@@ -42,34 +48,40 @@ TEST(Block7F38, CharactersOfTheCells)
             marks += isMarked;
             (isMarked ? marked : plain).insert(letter);
         }
-        EXPECT_EQ(marks, 1) << "one marked vowel in U+" << std::hex << c;
+        if (marks != 1) notOneMark.push_back(c);
         const std::vector<std::string> capitalized = Letters(row.capitalized);
         if (!capitalized.empty() && capitalized[0].size() > 1) capitalFirst.insert(capitalized[0]);
         for (const std::string& letter : Letters(row.upper))
             if (letter.size() > 1) upper.insert(letter);
         for (const std::string& letter : Letters(row.zhuyin)) zhuyin.insert(letter);
     }
-    EXPECT_EQ(marked, (std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú", "ǘ",
-                                             "ǎ", "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò", "ù",
-                                             "ǜ"}));
-    EXPECT_EQ(plain.count("a") + plain.count("ü") + plain.count("v"), 0u)
-        << "a and ü stand only with a mark, v never";
-    EXPECT_EQ(capitalFirst, (std::set<std::string>{"À", "Á", "Ā", "Ǎ", "È", "É", "Ě", "Ō", "Ǒ"}));
-    EXPECT_EQ(upper, (std::set<std::string>{"À", "Á", "Ā", "Ǎ", "È", "É", "Ē", "Ě", "Ì", "Í", "Ī",
-                                            "Ǐ", "Ò", "Ó", "Ō", "Ǒ", "Ù", "Ú", "Ū", "Ǔ", "Ǘ", "Ǚ",
-                                            "Ǜ"}));
+    ExpectFigure("the rows whose Pinyin has not one marked vowel", notOneMark, Cells{});
+    ExpectFigure("the marked letters of the Pinyin", marked,
+                 std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú", "ǘ", "ǎ",
+                                       "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò", "ù", "ǜ"});
+    // a and ü stand only with a mark, v never
+    ExpectFigure("the count of plain a, ü and v in the Pinyin",
+                 plain.count("a") + plain.count("ü") + plain.count("v"), 0u);
+    ExpectFigure("the marked first letters of PinyinCapitalized", capitalFirst,
+                 std::set<std::string>{"À", "Á", "Ā", "Ǎ", "È", "É", "Ě", "Ō", "Ǒ"});
+    ExpectFigure("the marked letters of PinyinUpper", upper,
+                 std::set<std::string>{"À", "Á", "Ā", "Ǎ", "È", "É", "Ē", "Ě", "Ì", "Í", "Ī", "Ǐ",
+                                       "Ò", "Ó", "Ō", "Ǒ", "Ù", "Ú", "Ū", "Ǔ", "Ǘ", "Ǚ", "Ǜ"});
+    std::set<std::string> others;
     for (const std::string& letter : zhuyin) {
         const bool bopomofo = letter >= "ㄅ" && letter <= "ㄩ" && letter.size() == 3;
         const bool sign = letter == "ˊ" || letter == "ˇ" || letter == "ˋ" || letter == "·";
-        EXPECT_TRUE(bopomofo || sign) << letter;
+        if (!bopomofo && !sign) others.insert(letter);
     }
+    ExpectFigure("the Zhuyin characters other than Bopomofo letters and tone signs", others,
+                 std::set<std::string>{});
 }
 
 // U+7FB3 answers the Zhuyin that the rules spell for its Pinyin "fán": Bopomofo, not Latin letters.
 TEST(Block7F38, ZhuyinOfU7FB3IsTheRulesSpelling)
 {
-    EXPECT_EQ(Row(0x7FB3), (RowCells{"fán", "Fán", "FÁN", "ㄈㄢˊ", "18", "FAN2,18;"}));
-    EXPECT_EQ(CellAt(76341), "ㄈㄢˊ");
+    ExpectFigure("the row of U+7FB3", Row(0x7FB3), RowCells{"fán", "Fán", "FÁN", "ㄈㄢˊ", "18", "FAN2,18;"});
+    ExpectFigure("the cell at position 76341, the Zhuyin of U+7FB3", CellAt(76341), "ㄈㄢˊ");
 }
 
 // Every row whose Zhuyin is not the one the rule gives.
@@ -90,7 +102,7 @@ const Departure kDepartures[] = {
 
 TEST(Block7F38, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // The first and last row of each routine and its rows whose Zhuyin departs.
@@ -144,7 +156,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block7F38, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The placeholder row, every row whose Zhuyin departs and the other rows these checks single out,
@@ -253,11 +265,11 @@ const RowCase kRows[] = {
 
 TEST(Block7F38, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Groups of rows of different code points that answer the same six cells.
-const std::vector<Cells> kEqualRows = {
+const Pinned<std::vector<Cells>> kEqualRows = std::vector<Cells>{
     {0x7F39, 0x7F3B}, {0x7F3A, 0x7F3C}, {0x7F54, 0x7F56}, {0x7F5F, 0x7F96},
     {0x7FA3, 0x7FA4}, {0x7FC4, 0x7FC5}, {0x7FCA, 0x7FCC}, {0x7FD5, 0x7FD6}, {0x7FF3, 0x7FFC},
     {0x8007, 0x8009}, {0x8018, 0x803A}, {0x803C, 0x803D},
@@ -276,13 +288,21 @@ const std::vector<Cells> kEqualRows = {
 
 TEST(Block7F38, RowsOfEachGroupAnswerTheSameSixCells)
 {
-    for (const Cells& group : kEqualRows) {
-        const RowCells& first = Row(group[0]);
-        EXPECT_FALSE(first.pinyin.empty());
+    // each group split by the six cells its rows answer; a part of one row is no group
+    std::vector<Cells> groups;
+    for (const Cells& group : *kEqualRows) {
+        EXPECT_FALSE(Row(group[0]).pinyin.empty()) << CodePointName(group[0]) << " is a row of the table";
+        std::vector<Cells> parts;
         for (const std::uint32_t c : group) {
-            EXPECT_EQ(Row(c), first) << CodePointName(c);
+            const auto part = std::find_if(parts.begin(), parts.end(),
+                                           [&](const Cells& p) { return Row(p[0]) == Row(c); });
+            if (part != parts.end()) part->push_back(c);
+            else parts.push_back({c});
         }
+        for (const Cells& part : parts)
+            if (part.size() > 1) groups.push_back(part);
     }
+    ExpectPinned("`kEqualRows`", kEqualRows, groups);
 }
 
 // Cells checked by their table position.
@@ -372,7 +392,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block7F38, CellsAtTheirTablePositions)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 }  // namespace

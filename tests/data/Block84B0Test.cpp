@@ -1,8 +1,6 @@
 // The rows of U+84B0–U+8A27, checked against the block's figures from the service's answers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/RowChecks.h"
 
 namespace rubytest {
@@ -13,14 +11,12 @@ const BlockFigures kBlock = {
     .placeholder = 0,
     .neutralRows = Cells{0x8514},
     .otherTone = 28, .otherSyllable = 17, .severalSyllables = 0,
+    .umlautRows = Cells{0x85D8, 0x8650, 0x8651, 0x8842, 0x8844, 0x891B, 0x8938},
 };
 
 TEST(Block84B0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
-    const Cells umlaut = Compute(kBlock.first, kBlock.last).umlautRows;
-    for (const std::uint32_t c : {0x85D8u, 0x8650u, 0x8651u, 0x8842u, 0x891Bu})
-        EXPECT_NE(std::find(umlaut.begin(), umlaut.end(), c), umlaut.end()) << CodePointName(c);
+    ExpectBlock(kBlock, "kBlock");
 }
 
 // The first and the last row of every routine.
@@ -57,7 +53,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block84B0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -111,7 +107,7 @@ const Departure kDepartures[] = {
 
 TEST(Block84B0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Rows checked whole: the neutral-tone row, rows with ü, one-digit stroke counts, and
@@ -132,7 +128,7 @@ const RowCase kRows[] = {
 
 TEST(Block84B0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

@@ -24,12 +24,13 @@ const BlockFigures kBlock = {
 
 TEST(Block8A28, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
     std::vector<Cells> largest;
     for (const Cells& group : Compute(kBlock.first, kBlock.last).identicalRows)
         if (group.size() >= 5) largest.push_back(group);
-    EXPECT_EQ(largest, (std::vector<Cells>{{0x8AD3, 0x8CE4, 0x8D9D, 0x8E10, 0x8E3A}}));
-    EXPECT_EQ(Row(0x8AD3), (RowCells{"jiàn", "Jiàn", "JIÀN", "ㄐㄧㄢˋ", "15", "JIAN4,15;"}));
+    ExpectFigure("the groups of five rows or more with six equal cells", largest,
+                 std::vector<Cells>{Cells{0x8AD3, 0x8CE4, 0x8D9D, 0x8E10, 0x8E3A}});
+    ExpectFigure("the row of U+8AD3", Row(0x8AD3), RowCells{"jiàn", "Jiàn", "JIÀN", "ㄐㄧㄢˋ", "15", "JIAN4,15;"});
 }
 
 // The figures of each routine: its first and last row, its rows with a Zhuyin of their own and
@@ -129,7 +130,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block8A28, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -180,7 +181,7 @@ const Departure kDepartures[] = {
 
 TEST(Block8A28, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Rows checked whole: Pinyin that begin with a vowel, one-letter Pinyin, the extreme and
@@ -231,7 +232,7 @@ const RowCase kRows[] = {
 
 TEST(Block8A28, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ const BlockFigures kBlock = {
 
 TEST(Block8FA0, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
+    ExpectBlock(kBlock, "kBlock");
+    Cells otherV;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const std::string& key = Row(c).key;
         const std::size_t v = key.find('V');
-        EXPECT_TRUE(v == std::string::npos || (v > 0 && (key[v - 1] == 'L' || key[v - 1] == 'N')))
-            << CodePointName(c) << ": V stands only after L and N";
+        if (v != std::string::npos && (v == 0 || (key[v - 1] != 'L' && key[v - 1] != 'N'))) otherV.push_back(c);
     }
+    ExpectFigure("the rows whose key has V after another letter than L and N", otherV, Cells{});
 }
 
 // The first and the last row of every routine; then the figures of each stretch of two routines,
@@ -73,7 +74,7 @@ const RoutineFigures kRoutines[] = {
      .umlautRows = Cells{0x91F9}, .strokeMin = 11, .strokeMax = 15},
     {.first = 0x92C0, .last = 0x9387, .tones = Counts{{1, 57}, {2, 60}, {3, 24}, {4, 59}},
      .umlautRows = Cells{0x92C1, 0x92DD, 0x92E2}, .strokeMin = 14, .strokeMax = 17,
-     .zhuyinToneCounts = {{"", 56}, {"\u00B7", 4}}},
+     .zhuyinToneCounts = std::map<std::string, int>{{"", 56}, {"\u00B7", 4}}},
     {.first = 0x9388, .last = 0x944F, .tones = Counts{{1, 58}, {2, 51}, {3, 28}, {4, 63}},
      .umlautRows = Cells{}, .strokeMin = 16, .strokeMax = 22},
     {.first = 0x9450, .last = 0x9517, .tones = Counts{{1, 55}, {2, 51}, {3, 37}, {4, 57}},
@@ -82,7 +83,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block8FA0, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Every row whose Zhuyin is not the one the rule gives for its Pinyin; the middle dot before the
@@ -145,7 +146,7 @@ const Departure kDepartures[] = {
 
 TEST(Block8FA0, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 // Rows that share a key: equal in all six cells, or told apart by their Zhuyin alone (U+9413 and
@@ -167,11 +168,12 @@ const RowCase kSharedKeys[] = {
 
 TEST(Block8FA0, RowsThatShareAKey)
 {
-    EXPECT_EQ(Compute(0x8FA2, 0x8FA3).identicalRows, (std::vector<Cells>{{0x8FA2, 0x8FA3}}));
-    EXPECT_EQ(Compute(0x9130, 0x91F7).identicalRows,
-              (std::vector<Cells>{{0x9167, 0x916C}, {0x91B3, 0x91B7}, {0x91BE, 0x91BF},
-                                  {0x91D1, 0x91D2}, {0x91DC, 0x91E1}, {0x91EA, 0x91EB}}));
-    ExpectRows(kSharedKeys);
+    ExpectFigure("the groups of equal rows from U+8FA2 to U+8FA3", Compute(0x8FA2, 0x8FA3).identicalRows,
+                 std::vector<Cells>{Cells{0x8FA2, 0x8FA3}});
+    ExpectFigure("the groups of equal rows from U+9130 to U+91F7", Compute(0x9130, 0x91F7).identicalRows,
+                 std::vector<Cells>{Cells{0x9167, 0x916C}, Cells{0x91B3, 0x91B7}, Cells{0x91BE, 0x91BF},
+                                    Cells{0x91D1, 0x91D2}, Cells{0x91DC, 0x91E1}, Cells{0x91EA, 0x91EB}});
+    ExpectRows(kSharedKeys, "kSharedKeys");
 }
 
 // Rows checked whole: the neutral-tone row, the extreme stroke counts, rows with ü,
@@ -222,7 +224,7 @@ const RowCase kRows[] = {
 
 TEST(Block8FA0, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 }  // namespace

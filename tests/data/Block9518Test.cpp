@@ -17,7 +17,7 @@ const BlockFigures kBlock = {
     .neutralRows = Cells{0x97A1},
     .otherTone = 21, .otherSyllable = 25, .severalSyllables = 0,
     .leadingDotRows = Cells{0x95CE, 0x96A1, 0x974E, 0x974F, 0x9786, 0x97A1, 0x98AA, 0x9942, 0x99F2},
-    .zhuyinToneCounts = {{"\u00B7", 9}, {".", 0}},
+    .zhuyinToneCounts = std::map<std::string, int>{{"\u00B7", 9}, {".", 0}},
     .umlautRows = Cells{0x95AD, 0x95FE, 0x9A62, 0x9A74},
     .strokeMin = 2, .strokeMax = 39,
     .distinctStrokes = 30,
@@ -27,18 +27,23 @@ const BlockFigures kBlock = {
 
 TEST(Block9518, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
-    for (const std::uint32_t c : *kBlock.umlautRows) EXPECT_EQ(Row(c).pinyin,
-                                                               "lǘ") << CodePointName(c);
-    // every stroke count from 2 to 30 occurs, and 39 above them
+    ExpectBlock(kBlock, "kBlock");
     const Figures f = Compute(kBlock.first, kBlock.last);
-    for (int s = 2; s <= 30; ++s) EXPECT_EQ(f.strokes.count(s), 1u) << s << " strokes";
+    std::set<std::string> umlaut;
+    for (const std::uint32_t c : f.umlautRows) umlaut.insert(Row(c).pinyin);
+    ExpectFigure("the Pinyin of the rows with ü", umlaut, std::set<std::string>{"lǘ"});
+    // every stroke count from 2 to 30 occurs, and 39 above them
+    std::set<int> counts;
+    for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
+    ExpectFigure("the stroke counts from U+9518 to U+9A8F", counts,
+                 std::set<int>{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 39});
     Cells extremes;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c) {
         const int s = std::atoi(Row(c).strokes.c_str());
         if (s == 2 || s >= 30) extremes.push_back(c);
     }
-    EXPECT_EQ(extremes, (Cells{0x961D, 0x9750, 0x9962, 0x9A6B}));
+    ExpectFigure("the rows of 2 strokes or 30 and more", extremes, Cells{0x961D, 0x9750, 0x9962, 0x9A6B});
 }
 
 const PositionCase kPositions[] = {
@@ -49,7 +54,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block9518, FillsItsPositionsOfTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 // The figures of each routine: its first and last row, its tones, its rows with a Zhuyin of their
@@ -119,7 +124,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block9518, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // The rows whose Zhuyin spells another reading than their Pinyin, the row without a tone mark,
@@ -193,7 +198,7 @@ const RowCase kRows[] = {
 
 TEST(Block9518, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
@@ -248,7 +253,7 @@ const Departure kDepartures[] = {
 
 TEST(Block9518, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
 }
 
 }  // namespace

@@ -28,14 +28,16 @@ const BlockFigures kBlock = {
 
 TEST(Block9A90, FiguresOfTheWholeBlock)
 {
-    ExpectBlock(kBlock);
-    std::map<int, int> strokes = Compute(kBlock.first, kBlock.last).strokes;
-    for (const int s : {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                        21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 33, 34, 35, 36, 51})
-        EXPECT_EQ(strokes.erase(s), 1u) << s << " strokes";
-    EXPECT_TRUE(strokes.empty()) << "no other stroke count";
+    ExpectBlock(kBlock, "kBlock");
+    std::set<int> counts;
+    for (const auto& [strokes, rows] : Compute(kBlock.first, kBlock.last).strokes) counts.insert(strokes);
+    ExpectFigure("the stroke counts from U+9A90 to U+9FA5", counts,
+                 std::set<int>{5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 33, 34, 35, 36, 51});
+    Cells withV;
     for (std::uint32_t c = kBlock.first; c <= kBlock.last; ++c)
-        EXPECT_EQ(Row(c).key.find('V'), std::string::npos) << CodePointName(c);
+        if (Row(c).key.find('V') != std::string::npos) withV.push_back(c);
+    ExpectFigure("the rows whose key holds V", withV, Cells{});
 }
 
 const PositionCase kPositions[] = {
@@ -51,7 +53,7 @@ const PositionCase kPositions[] = {
 
 TEST(Block9A90, FillsTheLastPositionsOfTheTable)
 {
-    ExpectPositions(kPositions);
+    ExpectPositions(kPositions, "kPositions");
 }
 
 // The figures of each routine: its first and last row, its neutral-tone rows and its rows with a
@@ -125,7 +127,7 @@ const RoutineFigures kRoutines[] = {
 
 TEST(Block9A90, FiguresOfEachRoutine)
 {
-    ExpectRoutines(kRoutines);
+    ExpectRoutines(kRoutines, "kRoutines");
 }
 
 // Rows checked whole: those without a tone mark, U+9F16 fén with the Zhuyin that the rules spell
@@ -154,7 +156,7 @@ const RowCase kRows[] = {
 
 TEST(Block9A90, RowsOfTheBlock)
 {
-    ExpectRows(kRows);
+    ExpectRows(kRows, "kRows");
 }
 
 // Every row whose Zhuyin is not the regular spelling of its Pinyin, with that Pinyin. Of the rows
@@ -195,15 +197,16 @@ const Departure kDepartures[] = {
 
 TEST(Block9A90, ZhuyinDepartures)
 {
-    ExpectDepartures(kBlock.first, kBlock.last, kDepartures);
+    ExpectDepartures(kBlock.first, kBlock.last, kDepartures, "kDepartures");
     Cells sameTone;
-    for (const Departure& d : kDepartures) {
-        const RowCells& row = Row(d.codePoint);
+    for (const std::uint32_t c : ZhuyinDepartures(kBlock.first, kBlock.last)) {
+        const RowCells& row = Row(c);
         const std::string rule = RuleZhuyin(row.pinyin);
-        if (d.kind == kOtherSyllable && ToneNotation(row.zhuyin) == ToneNotation(rule))
-            sameTone.push_back(d.codePoint);
+        if (ZhuyinKindOf(row) == kOtherSyllable && ToneNotation(row.zhuyin) == ToneNotation(rule))
+            sameTone.push_back(c);
     }
-    EXPECT_EQ(sameTone, (Cells{0x9C3E, 0x9D51, 0x9EF5}));
+    ExpectFigure("the rows of another syllable in the tone of their Pinyin", sameTone,
+                 Cells{0x9C3E, 0x9D51, 0x9EF5});
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Every cell of the table pinned: one digest over all answers, each row against its data file,
-// and the row rules able to spell every syllable they accept.
+// and the row rules able to spell every syllable they accept; and the failure of a pinned figure
+// that the answers no longer hold.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataFile.h"
@@ -125,6 +129,75 @@ TEST(EveryRow, EverySyllableOfTheRulesHasAZhuyinSpelling)
             << tablegen::EncodeUtf8(zhuyin) << "\"";
     }
 }
+
+// A pinned figure that no answers can hold fails once, where the figure is written, with the text
+// that holds what the service answers.
+TEST(PinnedFigures, AFailurePointsAtTheFigureAndGivesTheTextToWriteThere)
+{
+    const std::uint32_t first = 0x4E00, last = 0x4E63;
+    const Figures f = Compute(first, last);
+    const int blockLine = __LINE__ + 1;
+    const BlockFigures block = {.first = first, .last = last, .strokeMin = -1};
+    const int routineLine = __LINE__ + 1;
+    const RoutineFigures routines[] = {{.first = first, .tones = Counts{}}};
+    const int rowLine = __LINE__ + 1;
+    const RowCase rows[] = {{first, {}}};
+    const int positionLine = __LINE__ + 1;
+    const PositionCase positions[] = {{0, ""}};
+    const int figureLine = __LINE__ + 1;
+    const auto figure = [] { ExpectFigure("the stroke counts", Compute(0x4E00, 0x4E63).strokes, Counts{}); };
+    const struct {
+        const char* what;
+        std::function<void()> check;
+        int line;
+        std::string write;
+    } cases[] = {
+        {"a field of kBlock", [&] { ExpectBlock(block, "block"); }, blockLine,
+         ".strokeMin = " + Literal(f.StrokeMin())},
+        {"a field of a routine", [&] { ExpectRoutines(routines, "routines"); }, routineLine,
+         ".tones = " + Literal(f.tones)},
+        {"an entry of kRows", [&] { ExpectRows(rows, "rows"); }, rowLine,
+         "{0x4E00, " + Literal(Row(first)).substr(std::string("RowCells").size()) + "}"},
+        {"an entry of kPositions", [&] { ExpectPositions(positions, "positions"); }, positionLine,
+         "{0, " + Literal(CellAt(0)) + "}"},
+        {"a figure written in the call", figure, figureLine, Literal(f.strokes)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            c.check();
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const testing::TestPartResult& failure = failures.GetTestPartResult(0);
+        EXPECT_STREQ(failure.file_name(), __FILE__);
+        EXPECT_EQ(failure.line_number(), c.line);
+        EXPECT_NE(std::string(failure.message()).find("\n    " + c.write), std::string::npos) << failure.message();
+    }
+}
+
+// The text a failure gives for a figure is the C++ that writes that figure.
+#define WRITTEN(...) std::pair<std::string, std::string>(#__VA_ARGS__, Literal(__VA_ARGS__))
+TEST(PinnedFigures, TheTextOfAFigureIsTheCodeThatWritesIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        WRITTEN(350),
+        WRITTEN(Cells{}),
+        WRITTEN(Cells{0x6988, 0x6AD6}),
+        WRITTEN(Counts{{1, 350}, {2, 390}, {5, 1}}),
+        WRITTEN(std::map<std::string, int>{{"", 346}, {"·", 17}, {"ˊ", 388}}),
+        WRITTEN(std::set<std::string>{"\033", "\"", "\\", "à"}),
+        WRITTEN(std::set<int>{1, 39, 51}),
+        WRITTEN(std::vector<Cells>{Cells{0x58FD, 0x5900}, Cells{0x5C12, 0x5C13, 0x5C14}}),
+        WRITTEN(RowCells{"hán", "Hán", "HÁN", "ㄏㄢˊ", "5", "HAN2,05;"}),
+    };
+    for (const auto& [code, text] : cases) EXPECT_EQ(text, code);
+    EXPECT_EQ(Literal(std::string("hán")), "\"hán\"");
+    EXPECT_EQ(Literal(std::size_t{4}), "4u") << "what a Pinned<std::size_t> takes";
+}
+#undef WRITTEN
 
 }  // namespace
 }  // namespace rubytest

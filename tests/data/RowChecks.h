@@ -1,12 +1,20 @@
 // The one form of the blocks' data checks: each block keeps its figures as tables of data in the
-// shapes below, and these checks compare them with what the reading service answers.
+// shapes below, and these checks compare them with what the reading service answers. Every figure
+// carries the place where it is written: a figure the answers no longer give fails there, named as
+// it is written (`.tones` of `kBlock`, the entry of `kRows` for U+6C49), with the C++ text that
+// holds what the service answers now.
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/Figures.h"
@@ -16,9 +24,85 @@ namespace rubytest {
 using Cells = std::vector<std::uint32_t>;  // code points, ascending
 using Counts = std::map<int, int>;         // tone or stroke count -> rows
 
-// A figure pinned by a block's checks; left unset, it is not checked.
+// A figure pinned by a check, and the place in the source where it is written; left unset, it is
+// not checked.
 template <class T>
-using Pinned = std::optional<T>;
+class Pinned {
+public:
+    Pinned() = default;
+    Pinned(T value, std::source_location where = std::source_location::current())
+        : value_(std::move(value)), where_(where)
+    {
+    }
+    template <class U>
+        requires(!std::same_as<std::remove_cvref_t<U>, T> && std::convertible_to<U, T>)
+    Pinned(U&& value, std::source_location where = std::source_location::current())
+        : value_(std::forward<U>(value)), where_(where)
+    {
+    }
+    explicit operator bool() const { return value_.has_value(); }
+    const T& operator*() const { return *value_; }
+    const T* operator->() const { return &*value_; }
+    const std::source_location& Where() const { return where_; }
+
+private:
+    std::optional<T> value_;
+    std::source_location where_;
+};
+
+// The value that opens an entry of a table of cases (a code point, a position), and the place
+// where the entry is written.
+template <class T>
+class Written {
+public:
+    Written(T value, std::source_location where = std::source_location::current())
+        : value_(value), where_(where)
+    {
+    }
+    operator T() const { return value_; }
+    const std::source_location& Where() const { return where_; }
+
+private:
+    T value_;
+    std::source_location where_;
+};
+
+// Figures as C++ text to write in a check: 350, 4u, "hán", RowCells{…}, Cells{0x6988, 0x6AD6},
+// Counts{{1, 350}, {2, 390}}, std::map<std::string, int>{{"", 346}}, std::set<std::string>{"à"},
+// std::set<int>{1, 2}, std::vector<Cells>{Cells{0x58FD, 0x5900}}.
+std::string Literal(int value);
+std::string Literal(std::size_t value);
+std::string Literal(const std::string& value);
+std::string Literal(const RowCells& row);
+std::string Literal(const Cells& rows);
+std::string Literal(const Counts& counts);
+std::string Literal(const std::map<std::string, int>& counts);
+std::string Literal(const std::set<std::string>& values);
+std::string Literal(const std::set<int>& values);
+std::string Literal(const std::vector<Cells>& groups);
+std::string CodePointLiteral(std::uint32_t codePoint);  // 0x6C49
+
+// Fails at `where`, the place where `figure` is pinned as `pinned`, and says what the service
+// answers now and the text to write there if the change is meant.
+void ReportPin(const std::source_location& where, std::string_view figure, std::string_view pinned,
+               std::string_view answered, std::string_view write);
+
+// A pinned figure against what the answers give; `figure` says which it is.
+template <class T>
+void ExpectPinned(std::string_view figure, const Pinned<T>& pinned, const std::type_identity_t<T>& answered)
+{
+    if (pinned && !(*pinned == answered))
+        ReportPin(pinned.Where(), figure, Literal(*pinned), Literal(answered), Literal(answered));
+}
+
+// A figure a test computes from the answers against the value written in the call, where a
+// failure points.
+template <class T>
+void ExpectFigure(std::string_view figure, const T& answered, const std::type_identity_t<T>& pinned,
+                  std::source_location where = std::source_location::current())
+{
+    if (!(pinned == answered)) ReportPin(where, figure, Literal(pinned), Literal(answered), Literal(answered));
+}
 
 // "U+XXXX", for messages.
 std::string CodePointName(std::uint32_t codePoint);
@@ -28,17 +112,18 @@ std::set<std::string> BopomofoLetters();
 
 // A row with the six cells the service must answer for it.
 struct RowCase {
-    std::uint32_t codePoint;
+    Written<std::uint32_t> codePoint;
     RowCells cells;
 };
-void ExpectRows(std::span<const RowCase> rows);
+// `name` is the table's name as written (kRows).
+void ExpectRows(std::span<const RowCase> rows, std::string_view name);
 
 // A cell checked by its table position, (code point − U+4E00) × 6 + column.
 struct PositionCase {
-    std::uint32_t position;
+    Written<std::uint32_t> position;
     const char* cell;
 };
-void ExpectPositions(std::span<const PositionCase> cells);
+void ExpectPositions(std::span<const PositionCase> cells, std::string_view name);
 
 // The pinned figures of one routine, the rows from `first` (or of a stretch of routines, up to
 // `last` where it is set). Rows are code points in ascending order.
@@ -60,7 +145,7 @@ struct RoutineFigures {
     Pinned<int> strokeMin = {}, strokeMax = {};
     Pinned<Cells> strokeMinRows = {}, strokeMaxRows = {};  // rows with the lowest, highest count
     Pinned<Counts> strokes = {};        // every stroke count -> rows
-    Counts strokeCounts = {};          // these stroke counts -> rows (0: none)
+    Pinned<Counts> strokeCounts = {};  // these stroke counts -> rows (0: none)
     Pinned<Cells> singleDigitStrokeRows = {}, twoDigitStrokeRows = {};
     Pinned<Cells> strokeFalls = {};     // rows with fewer strokes than the row before them
     Pinned<int> strokeFallCount = {};
@@ -68,9 +153,10 @@ struct RoutineFigures {
     Pinned<std::vector<Cells>> identicalRows = {};  // groups of rows with six equal cells
     Pinned<std::size_t> pinyinMinLength = {}, pinyinMaxLength = {};
     Pinned<std::size_t> zhuyinMinLength = {}, zhuyinMaxLength = {};
-    std::map<std::string, int> zhuyinToneCounts = {};  // "", "ˊ", "ˇ", "ˋ", "·", "." -> rows
+    // these tone notations ("", "ˊ", "ˇ", "ˋ", "·", ".") -> rows (0: none)
+    Pinned<std::map<std::string, int>> zhuyinToneCounts = {};
 };
-void ExpectRoutines(std::span<const RoutineFigures> routines);
+void ExpectRoutines(std::span<const RoutineFigures> routines, std::string_view name);
 
 // The figures of a whole block. Besides those pinned, every block is checked for what no row of
 // the table departs from: PinyinCapitalized and PinyinUpper follow the Pinyin, and every Zhuyin
@@ -87,7 +173,7 @@ struct BlockFigures {
     Pinned<Cells> leadingDotRows = {};
     Pinned<int> leadingDotCount = {};
     Pinned<std::map<std::string, int>> zhuyinTones = {};  // every tone notation -> rows
-    std::map<std::string, int> zhuyinToneCounts = {};    // these tone notations -> rows (0: none)
+    Pinned<std::map<std::string, int>> zhuyinToneCounts = {};  // these tone notations -> rows (0: none)
     Pinned<Cells> umlautRows = {};
     Pinned<std::set<std::string>> markedLetters = {};  // Pinyin letters outside ASCII
     Pinned<std::set<std::string>> zhuyinLetters = {};  // Bopomofo letters
@@ -98,28 +184,31 @@ struct BlockFigures {
     Pinned<int> strokeMin = {}, strokeMax = {};
     Pinned<Cells> strokeMinRows = {}, strokeMaxRows = {};
     Pinned<Counts> strokes = {};
-    Counts strokeCounts = {};
+    Pinned<Counts> strokeCounts = {};  // these stroke counts -> rows (0: none)
     Pinned<int> distinctStrokes = {}, singleDigitStrokes = {};
     Pinned<std::size_t> pinyinMinLength = {}, pinyinMaxLength = {};
-    Counts pinyinLengths = {};  // these Pinyin lengths -> rows
+    Pinned<Counts> pinyinLengths = {};  // these Pinyin lengths -> rows (0: none)
     Pinned<std::size_t> zhuyinMinLength = {}, zhuyinMaxLength = {};
     Pinned<std::size_t> keyMinLength = {}, keyMaxLength = {};
-    Cells ownKeyRows = {};
+    Pinned<Cells> ownKeyRows = Cells{};  // checked where it is not written: none
 };
-void ExpectBlock(const BlockFigures& block);
+void ExpectBlock(const BlockFigures& block, std::string_view name);
 
 // A row whose Zhuyin is not the one the rule spells for its Pinyin, and how it departs. The Zhuyin
 // itself is pinned by the row-by-row and digest checks; the list pins which rows depart and of
 // what kind.
 struct Departure {
-    std::uint32_t codePoint;
+    Written<std::uint32_t> codePoint;
     ZhuyinKind kind;
 };
 constexpr ZhuyinKind kOtherTone = ZhuyinKind::OtherTone;
 constexpr ZhuyinKind kOtherSyllable = ZhuyinKind::OtherSyllable;
 constexpr ZhuyinKind kSeveralSyllables = ZhuyinKind::SeveralSyllables;
 
-// Every listed row departs in the listed way, and no other row from first to last departs.
-void ExpectDepartures(std::uint32_t first, std::uint32_t last, std::span<const Departure> listed);
+// Every listed row departs in the listed way, the list ascending, and no other row from first to
+// last departs. A row to add is placed after the listed entry before it, or where the call is when
+// there is none.
+void ExpectDepartures(std::uint32_t first, std::uint32_t last, std::span<const Departure> listed,
+                      std::string_view name, std::source_location call = std::source_location::current());
 
 }  // namespace rubytest

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/Figures.h"
+#include "data/RowChecks.h"
 #include "host/Testing.h"
 #include "service/Rubydata.h"
 
@@ -27,33 +28,33 @@ TEST(WholeTable, OneBlockOfEveryCellBuiltFromItsLiteral)
 
 TEST(WholeTable, FirstAndLastCells)
 {
-    EXPECT_EQ(CellAt(0), "yī");
-    EXPECT_EQ(CellAt(125411), "YU4,26;");
-    EXPECT_EQ(Row(table_shape::kLastCodePoint).pinyin, "yù");
+    ExpectFigure("the cell at position 0, the Pinyin of U+4E00", CellAt(0), "yī");
+    ExpectFigure("the cell at position 125411, the ReadingKey of U+9FA5", CellAt(125411), "YU4,26;");
+    ExpectFigure("the Pinyin of U+9FA5", Row(table_shape::kLastCodePoint).pinyin, "yù");
 }
 
 TEST(WholeTable, FiguresOfEveryRow)
 {
     const Figures f = Compute(table_shape::kFirstCodePoint, table_shape::kLastCodePoint);
-    EXPECT_EQ(f.placeholder, 23);
+    ExpectFigure("the placeholder rows", f.placeholder, 23);
     EXPECT_TRUE(f.nonBopomofo.empty()) << f.nonBopomofo.size() << " Zhuyin cells hold other characters";
     EXPECT_TRUE(f.derivedDepartures.empty());
-    EXPECT_EQ(f.ownKeyRows, (std::vector<std::uint32_t>{0x5462}));
-    EXPECT_EQ(f.pinyinMinLength, 1u);
-    EXPECT_EQ(f.pinyinMaxLength, 6u);
+    ExpectFigure("the keys that do not follow their Pinyin", f.ownKeyRows, Cells{0x5462});
+    ExpectFigure("the shortest Pinyin", f.pinyinMinLength, 1u);
+    ExpectFigure("the longest Pinyin", f.pinyinMaxLength, 6u);
     // stroke counts 1 to 36, 39 and 51
     std::set<int> counts;
     for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
-    std::set<int> wanted{39, 51};
-    for (int s = 1; s <= 36; ++s) wanted.insert(s);
-    EXPECT_EQ(counts, wanted);
+    ExpectFigure("the stroke counts of the table", counts,
+                 std::set<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 51});
     // the syllables of the inventory that occur, and the two syllabic nasals
     std::set<std::string> nasals;
     for (const std::string& s : f.syllables)
         if (s == "m" || s == "n") nasals.insert(s);
-    EXPECT_EQ(nasals, (std::set<std::string>{"m", "n"}));
+    ExpectFigure("the syllabic nasals", nasals, std::set<std::string>{"m", "n"});
     // the rows spell 405 syllables of the inventory besides the nasals
-    EXPECT_EQ(f.syllables.size() - nasals.size(), 405u);
+    ExpectFigure("the syllables besides the nasals", f.syllables.size() - nasals.size(), 405u);
 }
 
 TEST(WholeTable, EightBitCellsHoldOnlyKeyCharacters)
