@@ -662,15 +662,16 @@ TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
 {
     if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "/proc/locks cannot be read";
     const TempFolder temp("tablegen");
-    // generate: A with the routines of U+4E00 and U+4E64 changed, B with those of U+4E64 and U+4EC8.
+    // generate: A with the routines of U+4E00 and U+4E64 changed, B with those of U+4E64 and U+4EC8:
+    // their first rows with stroke counts no row of the table has.
     std::vector<std::string> table;
     for (const fs::path& file : TableDataFiles()) table.push_back(file.string());
     std::vector<std::string> filesA = table, filesB = table;
     const fs::path block = fs::path(RUBY_SOURCE_DIR) / "table" / "4E00-5377";
-    filesA[0] = WithFirstStrokes(block / "4E00.tsv", temp.path / "a" / "4E00-5377" / "4E00.tsv", "2");
-    filesA[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "a" / "4E00-5377" / "4E64.tsv", "2");
-    filesB[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "b" / "4E00-5377" / "4E64.tsv", "3");
-    filesB[2] = WithFirstStrokes(block / "4EC8.tsv", temp.path / "b" / "4E00-5377" / "4EC8.tsv", "3");
+    filesA[0] = WithFirstStrokes(block / "4E00.tsv", temp.path / "a" / "4E00-5377" / "4E00.tsv", "98");
+    filesA[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "a" / "4E00-5377" / "4E64.tsv", "98");
+    filesB[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "b" / "4E00-5377" / "4E64.tsv", "99");
+    filesB[2] = WithFirstStrokes(block / "4EC8.tsv", temp.path / "b" / "4E00-5377" / "4EC8.tsv", "99");
     const fs::path out = temp.path / "out", outB = temp.path / "outB";
     fs::create_directories(out);
     fs::create_directories(outB);
@@ -776,18 +777,25 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
     EXPECT_EQ(passed.status, 0);
     EXPECT_EQ(passed.errors, "");
 
-    // 汉 U+6C49, line 54 of 6C14.tsv, with its stroke count written 05.
+    // Line 54 of 6C14.tsv, 汉 U+6C49, with its stroke count written with a leading zero.
     const fs::path routine = table / "6958-6ECF" / "6C14.tsv";
     std::string text;
     ASSERT_TRUE(tablegen::ReadWholeFile(routine.string(), text));
-    const std::string row = "U+6C49\t汉\thàn\t5\n";
-    ASSERT_NE(text.find(row), std::string::npos);
-    std::string typo = text;
-    typo.replace(typo.find(row), row.size(), "U+6C49\t汉\thàn\t05\n");
-    std::ofstream(routine, std::ios::binary) << typo;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1)
+        lines.push_back(text.substr(start, text.find('\n', start) - start));
+    ASSERT_EQ(lines.size(), 100u);
+    std::vector<std::string> fields = tablegen::SplitTabs(lines[53]);
+    ASSERT_EQ(fields[0], "U+6C49");
+    const std::string strokes = fields[3];
+    fields[3] = "0" + strokes;
+    lines[53] = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i) lines[53] += "\t" + fields[i];
+    std::ofstream(routine, std::ios::binary) << Joined(lines);
     const Outcome bad = Run();
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.errors, "table/6958-6ECF/6C14.tsv:54: stroke count \"05\" has a leading zero; write 5\n");
+    EXPECT_EQ(bad.errors, "table/6958-6ECF/6C14.tsv:54: stroke count \"0" + strokes +
+                              "\" has a leading zero; write " + strokes + "\n");
     std::ofstream(routine, std::ios::binary) << text;
 
     fs::rename(routine, temp.path / "6C14.tsv");

@@ -55,6 +55,7 @@ private:
 // that the change is the one intended (`rubyhost --dump` before and after), and put the new
 // value here in the same commit as the change.
 constexpr std::uint64_t kTableDigest = 0x3B948134AB6378EAu;
+constexpr int kTableDigestLine = __LINE__ - 1;  // where a failure points
 
 TEST(EveryRow, AllAnswersMatchThePinnedDigest)
 {
@@ -68,10 +69,12 @@ TEST(EveryRow, AllAnswersMatchThePinnedDigest)
     }
     char actual[32];
     std::snprintf(actual, sizeof actual, "0x%016llXu", static_cast<unsigned long long>(digest.Value()));
-    EXPECT_EQ(digest.Value(), kTableDigest)
-        << "The answers of the reading service changed. If the change is meant, check it with "
-           "`rubyhost --dump` and set kTableDigest in tests/data/EveryRowTest.cpp to "
-        << actual << " in the same commit.";
+    if (digest.Value() != kTableDigest) {
+        ADD_FAILURE_AT(__FILE__, kTableDigestLine)
+            << "The answers of the reading service changed. If the change is meant, check it with "
+               "`rubyhost --dump` and set kTableDigest in tests/data/EveryRowTest.cpp:"
+            << kTableDigestLine << " to " << actual << " in the same commit.";
+    }
 }
 
 TEST(EveryRow, EachRowAnswersWhatItsDataFileAndTheRulesGive)
