@@ -308,9 +308,7 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     const auto withField = [&](std::size_t at, const std::string& value) {
         std::vector<std::string> fields = field;
         fields[at] = value;
-        std::string line = fields[0];
-        for (std::size_t i = 1; i < fields.size(); ++i) line += "\t" + fields[i];
-        return with151(line);
+        return with151(JoinTabs(fields));
     };
     const struct {
         std::string text, error;

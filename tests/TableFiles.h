@@ -1,27 +1,27 @@
 // The table's data files as the build takes them, a block's rows written out whole, and what
 // tablegen says when it refuses.
 #pragma once
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DataFile.h"
+#include "Generate.h"
 #include "Utf8.h"
 
 // The data files the build turns into filler routines: table/*-*/*.tsv, in path order.
 inline std::vector<std::filesystem::path> TableDataFiles()
 {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    for (const auto& block : fs::directory_iterator(fs::path(RUBY_SOURCE_DIR) / "table")) {
-        if (!block.is_directory() || block.path().filename().string().find('-') == std::string::npos)
-            continue;
-        for (const auto& file : fs::directory_iterator(block.path()))
-            if (file.path().extension() == ".tsv") files.push_back(file.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    const std::vector<std::string> files = tablegen::TableFiles(std::string(RUBY_SOURCE_DIR) + "/table");
+    return {files.begin(), files.end()};
+}
+
+// The fields of a row, joined by tabs.
+inline std::string JoinTabs(const std::vector<std::string>& fields)
+{
+    std::string row = fields.empty() ? std::string() : fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i) row += "\t" + fields[i];
+    return row;
 }
 
 // The rows of the block `name` (9A90-9FA5), one line each without its line break, written out
@@ -51,8 +51,9 @@ inline std::string Joined(const std::vector<std::string>& lines)
 // A whole row (as WholeRows gives it) with the Zhuyin `zhuyin` in place of its own.
 inline std::string WithZhuyin(const std::string& row, const std::string& zhuyin)
 {
-    const std::vector<std::string> fields = tablegen::SplitTabs(row);
-    return fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3] + "\t" + zhuyin + "\t" + fields[5];
+    std::vector<std::string> fields = tablegen::SplitTabs(row);
+    fields[4] = zhuyin;
+    return JoinTabs(fields);
 }
 
 // The message of the DataError that `run` throws, or "accepted".

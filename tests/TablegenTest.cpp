@@ -502,7 +502,7 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
 // test lets it go on. What it writes on standard error is read through a pipe.
 class SteppedRun {
 public:
-    using Seams = std::function<void(const tablegen::RenameCall&, const std::function<void(const std::string&)>&)>;
+    using Seams = std::function<void(const tablegen::RenameCall&, const tablegen::WrittenCall&)>;
 
     explicit SteppedRun(const Seams& run)
     {
@@ -643,10 +643,8 @@ std::string WithFirstStrokes(const fs::path& file, const fs::path& to, const std
     const std::size_t end = text.find('\n');
     std::vector<std::string> fields = tablegen::SplitTabs(text.substr(0, end));
     fields[3] = strokes;
-    std::string row = fields[0];
-    for (std::size_t i = 1; i < fields.size(); ++i) row += "\t" + fields[i];
     fs::create_directories(to.parent_path());
-    std::ofstream(to, std::ios::binary) << row + text.substr(end);
+    std::ofstream(to, std::ios::binary) << JoinTabs(fields) + text.substr(end);
     return to.string();
 }
 
@@ -789,8 +787,7 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
     ASSERT_EQ(fields[0], "U+6C49");
     const std::string strokes = fields[3];
     fields[3] = "0" + strokes;
-    lines[53] = fields[0];
-    for (std::size_t i = 1; i < fields.size(); ++i) lines[53] += "\t" + fields[i];
+    lines[53] = JoinTabs(fields);
     std::ofstream(routine, std::ios::binary) << Joined(lines);
     const Outcome bad = Run();
     EXPECT_EQ(bad.status, 1);

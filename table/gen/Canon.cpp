@@ -138,7 +138,7 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
 }
 
 void Canonicalize(const std::string& fullPath, const std::string& blockDir, const RenameCall& rename,
-                  const std::function<void(const std::string& own)>& written)
+                  const WrittenCall& written)
 {
     if (fullPath.empty()) throw ArgumentError(Argument("FULL", fullPath) + " is empty");
     const Block block = BlockOf(blockDir);

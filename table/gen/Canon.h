@@ -1,7 +1,6 @@
 // tablegen canon: a file of whole rows (Zhuyin and key written out even where they follow the
 // rules) split into the routine files of one block, which keep only the departures.
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +23,6 @@ std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const
 // FolderLock.
 void Canonicalize(const std::string& fullPath, const std::string& blockDir,
                   const RenameCall& rename = SystemRename,
-                  const std::function<void(const std::string& own)>& written = {});
+                  const WrittenCall& written = {});
 
 }  // namespace tablegen

@@ -58,6 +58,29 @@ bool ParseHex4(const std::string& text, std::uint32_t& value)
     return true;
 }
 
+// What is wrong with the character field, fields[1], of a row of `codePoint` with 4 fields or
+// more: empty when it holds that character alone.
+std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint)
+{
+    const std::string own = EncodeUtf8(std::u32string(1, static_cast<char32_t>(codePoint)));
+    const std::string& field = fields[1];
+    if (field.empty()) {
+        return fields[2] == own
+                   ? "the character field is empty: two tabs stand between U+" + Hex4(codePoint) +
+                         " and " + own + "; remove one"
+                   : "the character field is empty; write " + own + ", the character of U+" +
+                         Hex4(codePoint);
+    }
+    const auto decoded = DecodeUtf8(field);
+    if (!decoded) return "the character field " + Quoted(field) + " is not UTF-8";
+    if (decoded->size() == 1 && (*decoded)[0] == codePoint) return {};
+    const std::string is = "U+" + Hex4(codePoint) + " is " + own;
+    if (decoded->size() != 1)
+        return "the character field " + Quoted(field) + " holds " + std::to_string(decoded->size()) +
+               " characters; " + is;
+    return "the character field holds " + NamedCharacter((*decoded)[0]) + "; " + is;
+}
+
 class Reader {
 public:
     Reader(const std::string& path, const std::string& text) : path_(path), text_(text) {}
@@ -277,26 +300,6 @@ std::string SpacesForTabs(const std::vector<std::string>& fields, std::size_t fe
     return spaced ? ", with spaces where tabs belong" : "";
 }
 
-std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint)
-{
-    const std::string own = EncodeUtf8(std::u32string(1, static_cast<char32_t>(codePoint)));
-    const std::string field = fields.size() > 1 ? fields[1] : std::string();
-    if (field.empty()) {
-        return fields.size() > 2 && fields[2] == own
-                   ? "the character field is empty: two tabs stand between U+" + Hex4(codePoint) +
-                         " and " + own + "; remove one"
-                   : "the character field is empty; write " + own + ", the character of U+" +
-                         Hex4(codePoint);
-    }
-    const auto decoded = DecodeUtf8(field);
-    if (!decoded) return "the character field " + Quoted(field) + " is not UTF-8";
-    if (decoded->size() == 1 && (*decoded)[0] == codePoint) return {};
-    const std::string is = "U+" + Hex4(codePoint) + " is " + own;
-    if (decoded->size() != 1)
-        return "the character field " + Quoted(field) + " holds " + std::to_string(decoded->size()) +
-               " characters; " + is;
-    return "the character field holds " + NamedCharacter((*decoded)[0]) + "; " + is;
-}
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {

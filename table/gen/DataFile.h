@@ -89,10 +89,6 @@ std::string StrokeCountFault(const std::string& field, int& strokes);
 // an editor that turns tabs into spaces leaves it; else empty.
 std::string SpacesForTabs(const std::vector<std::string>& fields, std::size_t fewest);
 
-// What is wrong with the character field, fields[1], of the row of `codePoint`: empty when it
-// holds that character alone.
-std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t codePoint);
-
 // What is wrong with a row of `codePoint` where the row of `expected` is due, as "U+4E66 where
 // U+4E65 belongs". Empty when it is the row due.
 std::string SequenceFault(std::uint32_t codePoint, std::uint32_t expected);

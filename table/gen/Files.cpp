@@ -276,7 +276,7 @@ int SystemRename(const std::string& from, const std::string& to, unsigned flags)
 }
 
 void WriteAll(const std::map<std::string, std::string>& files, const RenameCall& rename,
-              const std::function<void(const std::string& own)>& written)
+              const WrittenCall& written)
 {
     std::vector<Target> changed;
     for (const auto& [path, contents] : files) {

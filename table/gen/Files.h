@@ -14,6 +14,9 @@ namespace tablegen {
 // RENAME_EXCHANGE. Returns 0, or -1 with errno set.
 using RenameCall = std::function<int(const std::string& from, const std::string& to, unsigned flags)>;
 
+// Told the name of each file of a run's own once it is written.
+using WrittenCall = std::function<void(const std::string& own)>;
+
 // renameat2(2) itself.
 int SystemRename(const std::string& from, const std::string& to, unsigned flags);
 
@@ -53,7 +56,7 @@ int SystemRename(const std::string& from, const std::string& to, unsigned flags)
 // with what was done with the others: "no file was changed" when every file is the very same
 // as before, else which were put back from copies and which could not be put back.
 void WriteAll(const std::map<std::string, std::string>& files, const RenameCall& rename = SystemRename,
-              const std::function<void(const std::string& own)>& written = {});
+              const WrittenCall& written = {});
 
 // Locks a file's descriptor as flock(2) does with `operation`. Returns 0, or -1 with errno set.
 using LockCall = std::function<int(int fd, int operation)>;

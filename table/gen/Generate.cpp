@@ -154,7 +154,7 @@ void Check(const std::string& tableDir)
 }
 
 void Generate(const std::string& outDir, const std::vector<std::string>& files, const RenameCall& rename,
-              const std::function<void(const std::string& own)>& written)
+              const WrittenCall& written)
 {
     if (outDir.empty()) throw ArgumentError(Argument("OUTDIR", outDir) + " is empty");
     if (std::find(files.begin(), files.end(), std::string()) != files.end())

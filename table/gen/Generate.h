@@ -1,7 +1,6 @@
 // tablegen generate and tablegen check: the table's data files read and checked, and the filler
 // routines written from them.
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,6 @@ void Check(const std::string& tableDir);
 // those. Throws DataError.
 void Generate(const std::string& outDir, const std::vector<std::string>& files,
               const RenameCall& rename = SystemRename,
-              const std::function<void(const std::string& own)>& written = {});
+              const WrittenCall& written = {});
 
 }  // namespace tablegen
