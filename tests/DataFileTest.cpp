@@ -98,20 +98,37 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ \n", ":1: Zhuyin \"ㄒㄧㄝ \" holds a space (U+0020), which is no Bopomofo"},
         {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\n", ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives"},
         {"U+9FA4\t龤\txié\t29\t\tXIE2,29;\n", ":1: ReadingKey \"XIE2,29;\" is the one the rule gives"},
-        {"U+9FA4\t龤\txié\t29\t\txie2,29;\n", ":1: ReadingKey \"xie2,29;\" is not of the form"},
+        {"U+9FA4\t龤\txié\t29\t\txie2,29;\n",
+         ":1: ReadingKey \"xie2,29;\" is not written as a key is: the Pinyin's letters in capitals (ü as V), its "
+         "tone digit (5 for no mark), a comma, the stroke count in two digits and a semicolon, as XIE2,29; by the "
+         "rules for this row"},
         {"U+9FA4\t龤\txié\t29\t\tXI2,29;\n", ":1: ReadingKey \"XI2,29;\" is not 5 characters longer"},
         {"U+9FA4\t龤\txié\t29\t\tXIE2,28;\n", ":1: ReadingKey \"XIE2,28;\" does not end with"},
         {"U+9FA4\t龤\txié\n", ":1: a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
                                "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; "
                                "this one has 3"},
-        {"U+9FA4\t龤\txié\t29\t\t\t\n", ":1: a row has 4 to 6"},
+        {"U+9FA4\t龤\txié\t29\t\n", ":1: the row ends in a tab; remove it"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ\t\n", ":1: the row ends in a tab; remove it"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ\tXIE5,29;\t\n", ":1: the row ends in a tab; remove it"},
+        {"U+9FA4\t龤\txié\t29\t\t\n", ":1: the row ends in 2 tabs; remove them"},
+        {"U+9FA4\t龤\txié\t29\t\t\t\n", ":1: the row ends in 3 tabs; remove them"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ\tXIE5,29;\tx\n", ":1: a row has 4 to 6"},
         {"U+9FA4    龤  xié 29\n", ":1: a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
                                 "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; "
                                 "this one has 1, with spaces where tabs belong"},
         {"U+9FA4\t龤\txié 29\n", ":1: a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
                                 "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; "
                                 "this one has 3, with spaces where tabs belong"},
-        {"U+9FA4\t龤\txié\t29\r\n", ":1: carriage return"},
+        {"U+9FA4\t龤\txié\t29\r\nU+9FA5\t龥\tyù\t26\r\n",
+         ":1: the file has Windows line breaks (CR LF), on this line and 1 more; save the file with line feeds "
+         "alone (LF), as sed -i 's/\\r$//' " + kPath + " does"},
+        {"U+9FA4\t龤\txié\t29\r\n\r\n", ":1: the file has Windows line breaks (CR LF), on this line and 1 more;"},
+        {"U+9FA4\t龤\txié\t29\nU+9FA5\t龥\tyù\t26\r\n",
+         ":2: the line ends in a Windows line break (CR LF); save the file with line feeds alone (LF), as "
+         "sed -i 's/\\r$//' " + kPath + " does"},
+        {"U+9FA4\t龤\txié\t29\nU+9FA5\t龥\tyù\t26\r",
+         ":2: the line holds a carriage return (U+000D), which no field has; remove it"},
+        {"U+9FA4\t龤\txi\ré\t29\n", ":1: the line holds a carriage return (U+000D), which no field has"},
         {"U+9FA4\t龤\tx\xC3\t29\n", ":1: Pinyin is not UTF-8"},
         {"\n", ":1: a blank line at the end of the file"},
         {kGood + "\n", ":3: a blank line at the end of the file; remove it"},
@@ -177,7 +194,7 @@ TEST(DataFile, MessagesShowControlBytesEscaped)
         {kPath, "U+9FA4\t\x1B\txié\t29\n", ":1: the character field holds the control character U+001B; U+9FA4 is 龤"},
         {kPath, "U+9FA4\t龤\txié\t29\tㄅ\xC2\x9B\n",
          ":1: Zhuyin \"ㄅ\\xC2\\x9B\" holds the control character U+009B"},
-        {kPath, "U+9FA4\t龤\txié\t29\t\t\xFFX\n", ":1: ReadingKey \"\\xFFX\" is not of the form"},
+        {kPath, "U+9FA4\t龤\txié\t29\t\t\xFFX\n", ":1: ReadingKey \"\\xFFX\" is not written as a key is"},
         {kPath, "U+9FA4\t龤\tx\x1B" + std::string(5000, 'i') + "\t29\n",
          ":1: Pinyin \"x\\x1Biiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5002 bytes)"},
         {path, "U+9FA5\t龥\tyù\t26\n", ":1: U+9FA5 where U+9FA4 belongs"},
@@ -293,6 +310,8 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
     const std::vector<std::string> first100(lines.begin(), lines.begin() + 100);
     std::vector<std::string> swapped = lines;  // U+9B27 before U+9B26
     std::swap(swapped[150], swapped[151]);
+    std::string crlf;  // as saved on Windows
+    for (const std::string& line : lines) crlf += line + "\r\n";
     // The first fields of every row, as `cut -f1-N` leaves them.
     const auto cut = [&](std::size_t count) {
         std::vector<std::string> shortRows;
@@ -334,7 +353,11 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {withField(1, ""), "FULL:151: the character field is empty; write " + field[1] + ", the character of U+9B26"},
         {withField(2, ""), "FULL:151: the Pinyin field is empty"},
         {withField(2, "x\xC3"), "FULL:151: Pinyin is not UTF-8"},
-        {with151(lines[150] + "\r"), "FULL:151: carriage return"},
+        {with151(lines[150] + "\r"), "FULL:151: the line ends in a Windows line break (CR LF); save the file "
+                                      "with line feeds alone (LF), as sed -i 's/\\r$//' FULL does"},
+        {crlf, "FULL:1: the file has Windows line breaks (CR LF), on this line and 1301 more after it; save the "
+               "file with line feeds alone (LF), as sed -i 's/\\r$//' FULL does"},
+        {with151(lines[150] + "\t"), "FULL:151: the row ends in a tab; remove it"},
         {Joined(without151), "FULL:151: U+9B27 where U+9B26 belongs"},
         {Joined(swapped), "FULL:151: U+9B27 where U+9B26 belongs"},
         {with151("U+4E00\t一\tyī\t1\tㄧ\tYI1,01;"), "FULL:151: U+4E00 lies outside the block 9A90-9FA5"},

@@ -61,11 +61,12 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
         const std::string line = text.substr(start, end - start);
         ++number;
         const auto fail = [&](const std::string& what) { return ErrorAt(fullPath, number, what); };
-        if (const std::string fault = InvisibleFault(text, start, end); !fault.empty())
+        if (const std::string fault = InvisibleFault(fullPath, text, start, end); !fault.empty())
             throw fail(fault);
         start = end + 1;
 
         std::vector<std::string> fields = SplitTabs(line);
+        if (const std::string fault = TrailingTabs(fields, kFields, kFields); !fault.empty()) throw fail(fault);
         if (fields.size() != kFields)
             throw fail("a whole row has 6 tab-separated fields (code point, character, Pinyin, "
                        "StrokeCount, Zhuyin, ReadingKey); this one has " +

@@ -102,7 +102,7 @@ public:
             std::size_t end = text_.find('\n', start);
             if (end == std::string::npos) end = text_.size();
             ++line_;
-            if (const std::string fault = InvisibleFault(text_, start, end); !fault.empty())
+            if (const std::string fault = InvisibleFault(path_, text_, start, end); !fault.empty())
                 Fail(fault);
             if (data.rows.size() == count) Fail("a line after the last row; the file holds " + rows);
             data.rows.push_back(ReadRow(text_.substr(start, end - start),
@@ -143,8 +143,10 @@ private:
 
     Row ReadRow(const std::string& line, std::uint32_t expected) const
     {
-        if (line.find('\r') != std::string::npos) Fail("carriage return in the line");
+        if (line.find('\r') != std::string::npos)
+            Fail("the line holds a carriage return (U+000D), which no field has; remove it");
         const std::vector<std::string> fields = SplitTabs(line);
+        if (const std::string fault = TrailingTabs(fields, 4, 6); !fault.empty()) Fail(fault);
         if (fields.size() < 4 || fields.size() > 6)
             Fail("a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "
                  "StrokeCount, and Zhuyin and ReadingKey where they depart from the rules; this "
@@ -193,7 +195,10 @@ private:
 
     void ReadKey(Row& row, const std::string& key) const
     {
-        if (!IsKeyForm(key)) Fail("ReadingKey " + Quoted(key) + " is not of the form LETTERS5,00;");
+        if (!IsKeyForm(key))
+            Fail("ReadingKey " + Quoted(key) + " is not written as a key is: the Pinyin's letters in capitals "
+                 "(ü as V), its tone digit (5 for no mark), a comma, the stroke count in two digits and a "
+                 "semicolon, as " + row.key + " by the rules for this row");
         if (key.size() != row.pinyin.size() + 5)
             Fail("ReadingKey " + Quoted(key) + " is not 5 characters longer than the Pinyin");
         if (key.compare(key.size() - 4, 4, row.key.substr(row.key.size() - 4)) != 0)
@@ -313,16 +318,35 @@ std::vector<std::string> SplitTabs(const std::string& line)
     }
 }
 
-std::string InvisibleFault(const std::string& text, std::size_t start, std::size_t end)
+std::string InvisibleFault(const std::string& path, const std::string& text, std::size_t start, std::size_t end)
 {
     if (start == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         return "the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 "
                "without one";
+    if (end > start && end < text.size() && text[end - 1] == '\r') {
+        std::size_t more = 0;  // lines after this one that end likewise
+        for (std::size_t at = text.find("\r\n", end + 1); at != std::string::npos; at = text.find("\r\n", at + 2))
+            ++more;
+        const std::string fix = "; save the file with line feeds alone (LF), as sed -i 's/\\r$//' " +
+                                ShellWord(path) + " does";
+        return more == 0 ? "the line ends in a Windows line break (CR LF)" + fix
+                         : "the file has Windows line breaks (CR LF), on this line and " + std::to_string(more) +
+                               (more == 1 ? " more" : " more after it") + fix;
+    }
     if (end == start)
         return text.find_first_not_of('\n', start) == std::string::npos
                    ? "a blank line at the end of the file; remove it"
                    : "a blank line; every line is a row";
     return {};
+}
+
+std::string TrailingTabs(const std::vector<std::string>& fields, std::size_t fewest, std::size_t most)
+{
+    std::size_t kept = fields.size();
+    while (kept > fewest && fields[kept - 1].empty()) --kept;
+    const std::size_t tabs = fields.size() - kept;
+    if (tabs == 0 || kept > most) return {};
+    return tabs == 1 ? "the row ends in a tab; remove it" : "the row ends in " + std::to_string(tabs) + " tabs; remove them";
 }
 
 std::string SequenceFault(std::uint32_t codePoint, std::uint32_t expected)

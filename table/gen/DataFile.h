@@ -66,10 +66,15 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
 // The fields of a line, split at each tab.
 std::vector<std::string> SplitTabs(const std::string& line);
 
-// What is wrong with the line of `text` from `start` to `end` that no field shows: an invisible
-// byte-order mark before the first line, or a blank line (at the end of the file or not).
-// Empty when neither.
-std::string InvisibleFault(const std::string& text, std::size_t start, std::size_t end);
+// What is wrong with the line of `text` (the contents of the file at `path`) from `start` to
+// `end` that no field shows: an invisible byte-order mark before the first line, a Windows line
+// break (CR LF), named once for the whole file with the lines after it that end likewise, or a
+// blank line (at the end of the file or not). Empty when none.
+std::string InvisibleFault(const std::string& path, const std::string& text, std::size_t start, std::size_t end);
+
+// "the row ends in a tab; remove it" where the last of a row's `fields` is empty past the
+// `fewest` a row has, and the row has no more than `most` without those; else empty.
+std::string TrailingTabs(const std::vector<std::string>& fields, std::size_t fewest, std::size_t most);
 
 // The whole file; false when it cannot be read (it is missing or a folder, or a read fails
 // part-way), with the system's reason in `reason` where one is given.

@@ -1,6 +1,9 @@
 #include "Utf8.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace tablegen {
 
@@ -112,6 +115,17 @@ std::string Printable(std::string_view text)
         text.remove_prefix(length);
     }
     return out;
+}
+
+std::string ShellWord(std::string_view path)
+{
+    const bool plain = !path.empty() && std::all_of(path.begin(), path.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-+,:@%", c) != nullptr;
+    });
+    if (plain) return std::string(path);
+    std::string word = "'";
+    for (const char c : path) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
 }
 
 std::string Quoted(std::string_view field)

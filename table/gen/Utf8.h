@@ -20,6 +20,10 @@ std::string WideLiteral(std::u32string_view text);
 // that the message stays one line and sends the terminal no command. Printable text is kept.
 std::string Printable(std::string_view text);
 
+// A path as one word of a shell command in a message: as it is where it holds only letters,
+// digits and / . _ - + , : @ %, else in single quotes.
+std::string ShellWord(std::string_view path);
+
 // A field for an error message, in double quotes and Printable: the whole field when it is
 // short, else its first characters, "…" and its length in bytes, so that one bad field cannot
 // flood the message.
