@@ -9,7 +9,7 @@
 #include "Generate.h"
 #include "Utf8.h"
 
-// The data files the build turns into filler routines: table/*-*/*.tsv, in path order.
+// The data files the build turns into filler routines, as tablegen lists them, in path order.
 inline std::vector<std::filesystem::path> TableDataFiles()
 {
     const std::vector<std::string> files = tablegen::TableFiles(std::string(RUBY_SOURCE_DIR) + "/table");

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -154,9 +155,18 @@ std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
 
 std::vector<std::string> GenerateArguments(const fs::path& outDir)
 {
-    std::vector<std::string> args{"generate", outDir.string()};
-    for (const fs::path& file : TableDataFiles()) args.push_back(file.string());
-    return args;
+    return {"generate", outDir.string(), std::string(RUBY_SOURCE_DIR) + "/table"};
+}
+
+// A copy of the table's block folders in `table`.
+void CopyTable(const fs::path& table)
+{
+    fs::create_directories(table);
+    for (const fs::path& file : TableDataFiles()) {
+        const fs::path block = table / file.parent_path().filename();
+        fs::create_directories(block);
+        fs::copy_file(file, block / file.filename());
+    }
 }
 
 // Whether `message` names a file of the run's own for `target`, `target`.tablegen-WHAT-XXXXXX,
@@ -448,7 +458,7 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
     const std::string data = (temp.path / "9FA4.tsv").string();
     fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
     const auto before = FolderEntries(temp.path);
-    const std::string usage = "usage: tablegen generate OUTDIR FILE... | tablegen check TABLEDIR | "
+    const std::string usage = "usage: tablegen generate OUTDIR TABLEDIR | tablegen check TABLEDIR | "
                               "tablegen canon FULL BLOCKDIR | tablegen --help\n";
     const struct {
         std::vector<std::string> args;
@@ -462,8 +472,10 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
          "tablegen: BLOCKDIR \"" + folder + "\" is not named after a block's range, as 4E00-5377\n"},
         {{"canon", "", block}, 2, "", "tablegen: FULL \"\" is empty\n"},
         {{"canon", data, ""}, 2, "", "tablegen: BLOCKDIR \"\" is empty\n"},
-        {{"generate", "", data}, 2, "", "tablegen: OUTDIR \"\" is empty\n"},
-        {{"generate", block, ""}, 2, "", "tablegen: FILE \"\" is empty\n"},
+        {{"generate", "", folder}, 2, "", "tablegen: OUTDIR \"\" is empty\n"},
+        {{"generate", block, ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
+        {{"generate", block, data}, 2, "", "tablegen: TABLEDIR \"" + data + "\" is not a folder\n"},
+        {{"generate", block, folder, data}, 2, "", usage},
         {{"generate", data, data}, 2, "", "tablegen: OUTDIR \"" + data + "\" is not a folder\n"},
         {{"generate", folder + "/none", data}, 2, "", "tablegen: OUTDIR \"" + folder + "/none\" does not exist\n"},
         {{"check", ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
@@ -476,12 +488,12 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         {{}, 2, "", usage},
         {{"generate", "--frobnicate", data}, 2, "", "tablegen: unknown option \"--frobnicate\"; " + usage},
         {{"canon", data, "-x\x1B"}, 2, "", "tablegen: unknown option \"-x\\x1B\"; " + usage},
-        {{"--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
-        {{"-h"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
-        {{"generate", "--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
-        {{"generate", block, data, "--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
-        {{"canon", data, "-h"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
-        {{"check", "--frobnicate", "--help"}, 0, "usage: tablegen generate OUTDIR FILE...", ""},
+        {{"--help"}, 0, "usage: tablegen generate OUTDIR TABLEDIR", ""},
+        {{"-h"}, 0, "usage: tablegen generate OUTDIR TABLEDIR", ""},
+        {{"generate", "--help"}, 0, "usage: tablegen generate OUTDIR TABLEDIR", ""},
+        {{"generate", block, data, "--help"}, 0, "usage: tablegen generate OUTDIR TABLEDIR", ""},
+        {{"canon", data, "-h"}, 0, "usage: tablegen generate OUTDIR TABLEDIR", ""},
+        {{"check", "--frobnicate", "--help"}, 0, "usage: tablegen generate OUTDIR TABLEDIR", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.errors + c.output);
@@ -634,9 +646,9 @@ std::set<std::string> OwnFiles(const fs::path& folder)
     return own;
 }
 
-// A data file of the table at `to` (in a folder named after its block), with the stroke count of
-// its first row `strokes`.
-std::string WithFirstStrokes(const fs::path& file, const fs::path& to, const std::string& strokes)
+// A data file of the table written at `to` (in a folder named after its block), with the stroke
+// count of its first row `strokes`.
+void WithFirstStrokes(const fs::path& file, const fs::path& to, const std::string& strokes)
 {
     std::string text;
     tablegen::ReadWholeFile(file.string(), text);
@@ -645,7 +657,6 @@ std::string WithFirstStrokes(const fs::path& file, const fs::path& to, const std
     fields[3] = strokes;
     fs::create_directories(to.parent_path());
     std::ofstream(to, std::ios::binary) << JoinTabs(fields) + text.substr(end);
-    return to.string();
 }
 
 // Two runs of tablegen's own over one folder, for generate and for canon: the first (A) is
@@ -661,20 +672,24 @@ TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
     if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "/proc/locks cannot be read";
     const TempFolder temp("tablegen");
     // generate: A with the routines of U+4E00 and U+4E64 changed, B with those of U+4E64 and U+4EC8:
-    // their first rows with stroke counts no row of the table has.
-    std::vector<std::string> table;
-    for (const fs::path& file : TableDataFiles()) table.push_back(file.string());
-    std::vector<std::string> filesA = table, filesB = table;
+    // their first rows with stroke counts no row of the table has. Each runs as the build runs it,
+    // over "table" in a folder of its own, so that the other sources are the same for both.
+    const fs::path inA = temp.path / "a", inB = temp.path / "b";
+    CopyTable(inA / "table");
+    CopyTable(inB / "table");
     const fs::path block = fs::path(RUBY_SOURCE_DIR) / "table" / "4E00-5377";
-    filesA[0] = WithFirstStrokes(block / "4E00.tsv", temp.path / "a" / "4E00-5377" / "4E00.tsv", "98");
-    filesA[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "a" / "4E00-5377" / "4E64.tsv", "98");
-    filesB[1] = WithFirstStrokes(block / "4E64.tsv", temp.path / "b" / "4E00-5377" / "4E64.tsv", "99");
-    filesB[2] = WithFirstStrokes(block / "4EC8.tsv", temp.path / "b" / "4E00-5377" / "4EC8.tsv", "99");
+    WithFirstStrokes(block / "4E00.tsv", inA / "table" / "4E00-5377" / "4E00.tsv", "98");
+    WithFirstStrokes(block / "4E64.tsv", inA / "table" / "4E00-5377" / "4E64.tsv", "98");
+    WithFirstStrokes(block / "4E64.tsv", inB / "table" / "4E00-5377" / "4E64.tsv", "99");
+    WithFirstStrokes(block / "4EC8.tsv", inB / "table" / "4E00-5377" / "4EC8.tsv", "99");
     const fs::path out = temp.path / "out", outB = temp.path / "outB";
     fs::create_directories(out);
     fs::create_directories(outB);
-    tablegen::Generate(out.string(), table);
-    tablegen::Generate(outB.string(), filesB);
+    Setting inSource, inFolderB;
+    inSource.folder = RUBY_SOURCE_DIR;
+    inFolderB.folder = inB.string();
+    ASSERT_EQ(RunTablegen({"generate", out.string(), "table"}, inSource).status, 0);
+    ASSERT_EQ(RunTablegen({"generate", outB.string(), "table"}, inFolderB).status, 0);
 
     // canon: A with its own Zhuyin for the first rows of the first two routines, B for those of
     // the second and third.
@@ -700,8 +715,14 @@ TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
         fs::path expected;  // a folder that holds what B alone writes
     } cases[] = {
         {"generate", out, "OUTDIR",
-         [&](const auto& rename, const auto& written) { tablegen::Generate(out.string(), filesA, rename, written); },
-         [&](const auto& rename, const auto& written) { tablegen::Generate(out.string(), filesB, rename, written); },
+         [&](const auto& rename, const auto& written) {
+             fs::current_path(inA);  // in the child that runs it
+             tablegen::Generate(out.string(), "table", rename, written);
+         },
+         [&](const auto& rename, const auto& written) {
+             fs::current_path(inB);
+             tablegen::Generate(out.string(), "table", rename, written);
+         },
          outB},
         {"canon", blockDir, "BLOCKDIR",
          [&](const auto& rename, const auto& written) {
@@ -749,16 +770,14 @@ TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
 
 // check reads the table's data files, TABLEDIR/*-*/*.tsv, as generate reads them, and writes
 // nothing: it passes the table, and names the line of a bad row, the routine missing before a
-// data file, and a block missing at the end of the table. Files of other names, and folders
-// without "-" in their names, are not data files.
+// data file, and a block missing at the end of the table. Files whose names do not end in .tsv,
+// and folders without "-" in their names, are no concern of it.
 TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
 {
     const TempFolder temp("tablegen");
     const fs::path table = temp.path / "table";
+    CopyTable(table);
     fs::create_directories(table / "gen");
-    for (const auto& entry : fs::directory_iterator(fs::path(RUBY_SOURCE_DIR) / "table"))
-        if (entry.path().filename().string().find('-') != std::string::npos)
-            fs::copy(entry.path(), table / entry.path().filename());
     std::ofstream(table / "README.md") << "notes\n";
     std::ofstream(table / "gen" / "4E00.tsv") << "not a data file\n";
     std::ofstream(table / "6958-6ECF" / "6C14.tsv.orig") << "not a data file\n";
@@ -807,6 +826,76 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
     EXPECT_EQ(noLastBlock.status, 1);
     EXPECT_EQ(noLastBlock.errors, "tablegen: the table ends at U+9A8F; the routines of U+9A90 to U+9FA4 (rows "
                                   "U+9A90 to U+9FA5) are missing; it must reach U+9FA5\n");
+}
+
+// Any .tsv file in the table's folders that is no data file of the table, as a copy left beside
+// the data leaves it, stops check and generate alike with one line that names it and says what to
+// do with it; nothing is written. Names that begin with "." are no data files and are left alone,
+// as the shell's * leaves them out.
+TEST(Tablegen, RefusesEveryOtherTsvFileInTheTablesFoldersByName)
+{
+    const TempFolder temp("tablegen");
+    const fs::path table = temp.path / "table", out = temp.path / "out";
+    CopyTable(table);
+    fs::create_directories(out);
+    const fs::path routine = table / "6958-6ECF" / "6C14.tsv";
+    const std::string moveOut = "move it out of table/ or remove it";
+    const struct {
+        std::string what;
+        std::function<void()> make;
+        std::string error;
+    } cases[] = {
+        {"a copy beside the file", [&] { fs::copy_file(routine, table / "6958-6ECF" / "6C14.orig.tsv"); },
+         "table/6958-6ECF/6C14.orig.tsv:0: no data file: the table reads only files named after their routine's "
+         "first code point, as 6958.tsv; " + moveOut},
+        {"a copy of the block's folder", [&] { fs::copy(table / "6958-6ECF", table / "6958-6ECF.bak"); },
+         "table/6958-6ECF.bak:0: a folder of .tsv files that is no block of the table (a block's folder is named "
+         "after its range, as 4E00-5377); " + moveOut},
+        {"a copy in another block's folder", [&] { fs::copy_file(routine, table / "4E00-5377" / "6C14.tsv"); },
+         "table/4E00-5377/6C14.tsv:0: the routine of U+6C14 lies outside the block 4E00-5377; its file is "
+         "table/6958-6ECF/6C14.tsv: remove this copy"},
+        {"the file moved to another block's folder", [&] { fs::rename(routine, table / "4E00-5377" / "6C14.tsv"); },
+         "table/4E00-5377/6C14.tsv:0: the routine of U+6C14 lies outside the block 4E00-5377; move it into "
+         "table/6958-6ECF"},
+        {"a name where no routine starts", [&] { fs::copy_file(routine, table / "6958-6ECF" / "6C15.tsv"); },
+         "table/6958-6ECF/6C15.tsv:0: no data file: no filler routine starts at U+6C15; its row is in the file of "
+         "the routine of U+6C14, 6C14.tsv; " + moveOut},
+        {"a name outside the table", [&] { fs::copy_file(routine, table / "6958-6ECF" / "0000.tsv"); },
+         "table/6958-6ECF/0000.tsv:0: no data file: U+0000 lies outside the table, U+4E00 to U+9FA5; " + moveOut},
+        {"two copies",
+         [&] {
+             fs::copy_file(routine, table / "6958-6ECF" / "6C14.orig.tsv");
+             fs::copy_file(routine, table / "9A90-9FA5" / "6C14.tsv");
+         },
+         "table/6958-6ECF/6C14.orig.tsv:0: no data file: the table reads only files named after their routine's "
+         "first code point, as 6958.tsv; " + moveOut + " (and table/9A90-9FA5/6C14.tsv likewise)"},
+        {"names that begin with \".\"",
+         [&] {
+             fs::copy(table / "6958-6ECF", table / ".6958-6ECF");
+             fs::create_symlink("user@host.4242:1765600000", table / "6958-6ECF" / ".#6C14.tsv");
+             std::ofstream(table / "6958-6ECF" / "._6C14.tsv") << "\0\5\26\7";
+         },
+         ""},
+        {"files of other kinds", [&] { std::ofstream(table / "6958-6ECF" / "6C14.tsv~") << "backup\n"; }, ""},
+    };
+    Setting inFolder;
+    inFolder.folder = temp.path.string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const auto before = FolderEntries(out);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"check", "table"}, {"generate", out.string(), "table"}}) {
+            const Outcome outcome = RunTablegen(args, inFolder);
+            EXPECT_EQ(outcome.status, c.error.empty() ? 0 : 1) << args[0];
+            EXPECT_EQ(outcome.errors, c.error.empty() ? "" : c.error + "\n") << args[0];
+            if (!c.error.empty()) {
+                EXPECT_EQ(FolderEntries(out), before) << "written by " << args[0];
+            }
+        }
+        fs::remove_all(table);  // the table as it was, for the next case
+        CopyTable(table);
+    }
 }
 
 }  // namespace

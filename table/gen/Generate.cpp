@@ -104,7 +104,8 @@ std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTable(const std
         const std::uint32_t first = data.first;
         const auto [at, added] = routines.emplace(first, std::make_pair(path, std::move(data)));
         if (!added)
-            throw ErrorAt(path, 1, "the routine of U+" + Hex4(first) + " is also in " + at->second.first);
+            throw ErrorAt(path, 1, "the routine of U+" + Hex4(first) + " is also in " + at->second.first +
+                                        ", whose block overlaps this one; keep one of the two");
     }
     std::vector<std::uint32_t> firsts;
     std::vector<std::string> paths;
@@ -116,51 +117,132 @@ std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTable(const std
     return routines;
 }
 
-// The entries of `folder`, in path order; throws DataError naming it when it cannot be read.
+// The entries of `folder`, in path order, but for those whose names begin with "." (the shell's
+// * leaves them out too: editor lock files such as .#6C14.tsv, macOS's ._6C14.tsv); throws
+// DataError naming the folder when it cannot be read.
 std::vector<fs::directory_entry> Entries(const fs::path& folder)
 {
     std::error_code error;
     std::vector<fs::directory_entry> entries;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        entries.push_back(*it);
+        if (it->path().filename().string().rfind('.', 0) != 0) entries.push_back(*it);
     if (error) throw ErrorAt(folder.string(), 0, "cannot be read (" + error.message() + ")");
     std::sort(entries.begin(), entries.end());
     return entries;
+}
+
+// A folder of the table's, one whose name holds a "-", and the .tsv files in it.
+struct TableFolder {
+    fs::path path;
+    std::vector<fs::path> files;
+    bool block = false;                 // whether its name is a block's range, as 4E00-5377
+    std::uint32_t first = 0, last = 0;  // that range
+
+    bool Holds(std::uint32_t routine) const
+    {
+        return block && routine >= first && routine + RoutineRows(routine) - 1 <= last;
+    }
+};
+
+// What is wrong with `file`, in the block folder `folder`, as a data file of the table whose
+// folders are `folders`: empty where it is one. `moveOut` says what to do with a file that is
+// none.
+std::string StrayFault(const fs::path& file, const TableFolder& folder, const std::vector<TableFolder>& folders,
+                       const std::string& moveOut)
+{
+    const std::string name = file.filename().string();
+    std::uint32_t first = 0;
+    if (name.size() != 8 || !ParseCodePoint("U+" + name.substr(0, 4), first))
+        return "no data file: the table reads only files named after their routine's first code point, as " +
+               Hex4(folder.first) + ".tsv; " + moveOut;
+    if (first < kTableFirst || first > kTableLast)
+        return "no data file: U+" + Hex4(first) + " lies outside the table, U+" + Hex4(kTableFirst) + " to U+" +
+               Hex4(kTableLast) + "; " + moveOut;
+    if (!StartsRoutine(first))
+        return "no data file: no filler routine starts at U+" + Hex4(first) + "; its row is in the file of the "
+               "routine of U+" + Hex4(RoutineFirst(first)) + ", " + Hex4(RoutineFirst(first)) + ".tsv; " + moveOut;
+    if (folder.Holds(first)) return {};
+    const std::string outside =
+        "the routine of U+" + Hex4(first) + " lies outside the block " + folder.path.filename().string();
+    for (const TableFolder& other : folders) {
+        if (!other.Holds(first)) continue;
+        std::error_code error;
+        const fs::path own = other.path / name;
+        return fs::exists(own, error) ? outside + "; its file is " + own.string() + ": remove this copy"
+                                      : outside + "; move it into " + other.path.string();
+    }
+    return outside + "; move it into its block's folder";
 }
 
 }  // namespace
 
 std::vector<std::string> TableFiles(const std::string& tableDir)
 {
-    std::vector<std::string> files;
-    for (const fs::directory_entry& block : Entries(FolderPath(tableDir))) {
+    const fs::path table = FolderPath(tableDir);
+    const std::string moveOut = "move it out of " + table.string() + "/ or remove it";
+    std::vector<TableFolder> folders;
+    for (const fs::directory_entry& entry : Entries(table)) {
         std::error_code error;
-        if (block.path().filename().string().find('-') == std::string::npos || !block.is_directory(error))
+        if (entry.path().filename().string().find('-') == std::string::npos || !entry.is_directory(error))
             continue;
-        for (const fs::directory_entry& file : Entries(block.path())) {
-            const std::string name = file.path().filename().string();
-            if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".tsv") == 0)
-                files.push_back(file.path().string());
+        TableFolder folder;
+        folder.path = entry.path();
+        for (const fs::directory_entry& file : Entries(entry.path()))
+            if (const std::string name = file.path().filename().string();
+                name.size() > 4 && name.compare(name.size() - 4, 4, ".tsv") == 0)
+                folder.files.push_back(file.path());
+        folder.block = ParseBlockName(entry.path().filename().string(), folder.first, folder.last);
+        folders.push_back(std::move(folder));
+    }
+    // Any other .tsv file in those folders, a copy left beside the data among them, stops the
+    // run: it would be read as rows of the table, or make two filler routines of one name.
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, std::string>> strays;  // path, what is wrong
+    for (const TableFolder& folder : folders) {
+        if (folder.files.empty()) continue;
+        if (!folder.block) {
+            strays.emplace_back(folder.path.string(),
+                                "a folder of .tsv files that is no block of the table (a block's folder is named "
+                                "after its range, as 4E00-5377); " + moveOut);
+            continue;
+        }
+        for (const fs::path& file : folder.files) {
+            if (std::string fault = StrayFault(file, folder, folders, moveOut); !fault.empty())
+                strays.emplace_back(file.string(), std::move(fault));
+            else
+                files.push_back(file.string());
         }
     }
-    return files;
+    if (strays.empty()) return files;
+    std::string what = strays.front().second;
+    if (strays.size() == 2) what += " (and " + strays.back().first + " likewise)";
+    if (strays.size() > 2) what += " (and " + std::to_string(strays.size() - 1) + " more files or folders likewise)";
+    throw ErrorAt(strays.front().first, 0, what);
 }
 
-void Check(const std::string& tableDir)
+namespace {
+
+// The data files of the folder `tableDir` (TABLEDIR), read and checked with the table they make.
+std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTableDir(const std::string& tableDir)
 {
     if (tableDir.empty()) throw ArgumentError(Argument("TABLEDIR", tableDir) + " is empty");
     CheckFolder("TABLEDIR", tableDir);
-    ReadTable(TableFiles(tableDir));
+    return ReadTable(TableFiles(tableDir));
 }
 
-void Generate(const std::string& outDir, const std::vector<std::string>& files, const RenameCall& rename,
+}  // namespace
+
+void Check(const std::string& tableDir)
+{
+    ReadTableDir(tableDir);
+}
+
+void Generate(const std::string& outDir, const std::string& tableDir, const RenameCall& rename,
               const WrittenCall& written)
 {
     if (outDir.empty()) throw ArgumentError(Argument("OUTDIR", outDir) + " is empty");
-    if (std::find(files.begin(), files.end(), std::string()) != files.end())
-        throw ArgumentError(Argument("FILE", "") + " is empty");
     CheckFolder("OUTDIR", outDir);
-    const auto routines = ReadTable(files);
+    const auto routines = ReadTableDir(tableDir);
     std::vector<std::uint32_t> firsts;
     for (const auto& [first, routine] : routines) firsts.push_back(first);
     // Only sources whose contents change are written, so that the build recompiles only those.

@@ -1,8 +1,8 @@
 // tablegen: turns the reading table's data files into filler routines.
 //
-//   tablegen generate OUTDIR FILE...   writes one source per routine and the list that calls
-//                                      them in code point order
-//   tablegen check TABLEDIR            checks every data file of the table and the table they
+//   tablegen generate OUTDIR TABLEDIR  writes one source per routine of the data files of
+//                                      TABLEDIR and the list that calls them in code point order
+//   tablegen check TABLEDIR            checks the data files of TABLEDIR and the table they
 //                                      make, as generate does, and writes nothing
 //   tablegen canon FULL BLOCKDIR       splits a file of whole rows (Zhuyin and key written out
 //                                      even where they follow the rules) into routine files
@@ -32,13 +32,13 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     static constexpr char kUsage[] =
-        "usage: tablegen generate OUTDIR FILE...   the filler routines of the data files, into OUTDIR\n"
+        "usage: tablegen generate OUTDIR TABLEDIR  the filler routines of TABLEDIR's data files, into OUTDIR\n"
         "       tablegen check TABLEDIR            the data files of TABLEDIR/*-*/ checked, nothing written\n"
         "       tablegen canon FULL BLOCKDIR       a file of whole rows split into BLOCKDIR's data files\n"
         "       tablegen --help                    this text\n"
         "An argument that begins with - is an option; write a path that begins with - as ./-NAME.\n";
     static constexpr char kShortUsage[] =
-        "usage: tablegen generate OUTDIR FILE... | tablegen check TABLEDIR | tablegen canon FULL BLOCKDIR | "
+        "usage: tablegen generate OUTDIR TABLEDIR | tablegen check TABLEDIR | tablegen canon FULL BLOCKDIR | "
         "tablegen --help\n";
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
@@ -54,8 +54,8 @@ int main(int argc, char** argv)
         }
     }
     try {
-        if (args.size() >= 2 && args[0] == "generate") {
-            tablegen::Generate(args[1], {args.begin() + 2, args.end()});
+        if (args.size() == 3 && args[0] == "generate") {
+            tablegen::Generate(args[1], args[2]);
             return 0;
         }
         if (args.size() == 2 && args[0] == "check") {
