@@ -15,13 +15,13 @@ const BlockFigures kBlock = {
     .placeholders = Cells{0x4E6C, 0x4E6E, 0x4E72, 0x5301},
     .neutralRows = Cells{0x4E48, 0x4E86, 0x4EAA, 0x4FA4, 0x516F},
     .otherTone = 26, .otherSyllable = 42, .severalSyllables = 3,
-    .longZhuyinRows = Cells{0x5159, 0x515D, 0x5161},  // only the two-syllable rows
+    .longZhuyinRows = Cells{0x5159, 0x515D, 0x5161},  // Zhuyin of more than 4 characters
     .leadingDotCount = 13,
     .umlautRows = Cells{0x4FA3, 0x4FB6, 0x507B, 0x50C2, 0x5122, 0x52F4},
     .distinctPinyin = 638, .syllables = 324,
     .strokeMin = 1, .strokeMax = 24,
     .strokeCounts = Counts{{1, 10}},
-    .distinctStrokes = 24,  // every stroke count from 1 to 24
+    .distinctStrokes = 24,
     .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
     .zhuyinMinLength = 1u, .zhuyinMaxLength = 6u,
 };

@@ -8,23 +8,23 @@ namespace {
 
 const BlockFigures kBlock = {
     .first = 0x5378, .last = 0x58EF,
-    // no mark in the 13 neutral-tone and the 6 placeholder rows
+    // tone 5: the neutral-tone and the placeholder rows, which have no mark
     .tones = Counts{{1, 375}, {2, 340}, {3, 226}, {4, 440}, {5, 19}},
     .placeholders = Cells{0x5391, 0x53BC, 0x53FE, 0x551C, 0x551F, 0x5579},
     .neutralRows = Cells{0x5417, 0x5457, 0x5462, 0x5463, 0x5497, 0x54E9, 0x5504, 0x554A, 0x5575,
                          0x55ED, 0x561B, 0x561E, 0x58ED},
     .otherTone = 65, .otherSyllable = 69,
     .severalSyllableRows = Cells{0x540B, 0x544E, 0x55E7, 0x565A},
-    // Zhuyin by tone notation, the six placeholders' full stop among them
+    // Zhuyin by tone notation, the placeholders' full stop among them
     .zhuyinTones = std::map<std::string, int>{{"", 378}, {"ˊ", 336}, {"ˇ", 214},
                                               {"ˋ", 423}, {"·", 43}, {".", 6}},
     .umlautRows = Cells{0x5415, 0x5442, 0x5719, 0x578F},
     .strokeMin = 2, .strokeMax = 30,
     .strokeCounts = Counts{{2, 3}, {27, 0}, {29, 0}, {30, 1}},
-    .distinctStrokes = 27,  // every stroke count from 2 to 26, then 28 and 30
+    .distinctStrokes = 27,
     .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
     .zhuyinMinLength = 1u, .zhuyinMaxLength = 7u,
-    .ownKeyRows = Cells{0x5462},  // the one key that does not follow its Pinyin
+    .ownKeyRows = Cells{0x5462},  // the keys that do not follow their Pinyin
 };
 
 TEST(Block5378, FiguresOfTheWholeBlock)
@@ -32,8 +32,8 @@ TEST(Block5378, FiguresOfTheWholeBlock)
     ExpectBlock(kBlock, "kBlock");
 }
 
-// U+540B 兛 answers two syllables, ㄧㄥㄘㄨㄣˋ; the three rows of yō answer ㄧㄛ, the Zhuyin the
-// rules spell for yō (tone 1: no sign).
+// The Zhuyin of U+540B 兛, of two syllables; the rows of yō and those whose Zhuyin is not ㄧㄛ, the
+// Zhuyin the rules spell for yō (tone 1: no sign).
 TEST(Block5378, ZhuyinCellsHoldBopomofo)
 {
     ExpectFigure("the Zhuyin of U+540B", Row(0x540B).zhuyin, "ㄧㄥㄘㄨㄣˋ");
@@ -164,146 +164,146 @@ TEST(Block5378, RowsOfTheBlock)
     ExpectRows(kRows, "kRows");
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
-    {0x5387, kOtherSyllable},     // zhé
-    {0x5388, kOtherSyllable},     // hàn
-    {0x53B9, kOtherSyllable},     // róu
-    {0x53E8, kOtherSyllable},     // tāo
-    {0x5401, kOtherSyllable},     // xū
-    {0x5405, kOtherSyllable},     // xuān
-    {0x540B, kSeveralSyllables},  // dòu
-    {0x5412, kOtherTone},         // zhà
-    {0x5416, kOtherSyllable},     // yā
-    {0x5421, kOtherSyllable},     // pǐ
-    {0x5427, kOtherTone},         // bā
-    {0x542D, kOtherSyllable},     // háng
-    {0x5437, kOtherSyllable},     // xuè
-    {0x543D, kOtherSyllable},     // hǒu
-    {0x543F, kOtherTone},         // gào
-    {0x544E, kSeveralSyllables},  // chǐ
-    {0x5452, kOtherSyllable},     // fǔ
-    {0x5459, kOtherSyllable},     // wā
-    {0x5461, kOtherSyllable},     // wěn
-    {0x5462, kOtherTone},         // ne
-    {0x5463, kOtherTone},         // m
-    {0x5464, kOtherTone},         // líng
-    {0x5472, kOtherSyllable},     // zī
-    {0x547F, kOtherTone},         // qū
-    {0x5481, kOtherSyllable},     // xián
-    {0x5494, kOtherTone},         // kǎ
-    {0x549E, kOtherTone},         // xiàn
-    {0x54A5, kOtherSyllable},     // dié
-    {0x54A7, kOtherTone},         // liě
-    {0x54AF, kOtherSyllable},     // kǎ
-    {0x54B1, kOtherSyllable},     // zá
-    {0x54B6, kOtherSyllable},     // huài
-    {0x54BC, kOtherSyllable},     // wā
-    {0x54BD, kOtherTone},         // yān
-    {0x54C4, kOtherTone},         // hōng
-    {0x54CB, kOtherSyllable},     // diè
-    {0x54D7, kOtherTone},         // huá
-    {0x54D8, kOtherTone},         // xíng
-    {0x54F1, kOtherSyllable},     // pò
-    {0x550E, kOtherTone},         // lì
-    {0x5514, kOtherTone},         // wù
-    {0x551E, kOtherTone},         // dǒu
-    {0x553B, kOtherTone},         // lài
-    {0x5545, kOtherSyllable},     // zhuó
-    {0x5549, kOtherSyllable},     // lán
-    {0x554A, kOtherTone},         // a
-    {0x5551, kOtherSyllable},     // shà
-    {0x5558, kOtherSyllable},     // yuē
-    {0x556B, kOtherSyllable},     // zé
-    {0x5570, kOtherTone},         // luō
-    {0x557D, kOtherTone},         // ān
-    {0x5592, kOtherSyllable},     // zá
-    {0x5594, kOtherSyllable},     // ō
-    {0x55A0, kOtherSyllable},     // zhǒng
-    {0x55AA, kOtherTone},         // sāng
-    {0x55AF, kOtherSyllable},     // pèn
-    {0x55B8, kOtherSyllable},     // bǔ
-    {0x55BD, kOtherTone},         // lóu
-    {0x55C0, kOtherSyllable},     // hù
-    {0x55C4, kOtherSyllable},     // shà
-    {0x55CC, kOtherSyllable},     // yì
-    {0x55CE, kOtherTone},         // má
-    {0x55D1, kOtherTone},         // kē
-    {0x55D2, kOtherSyllable},     // tà
-    {0x55D9, kOtherSyllable},     // bēng
-    {0x55DB, kOtherSyllable},     // xián
-    {0x55E7, kSeveralSyllables},  // jiā
-    {0x55ED, kOtherSyllable},     // zi
-    {0x55EE, kOtherTone},         // sǎi
-    {0x55EF, kOtherSyllable},     // ň
-    {0x55F3, kOtherTone},         // ǎi
-    {0x5600, kOtherTone},         // dí
-    {0x5604, kOtherSyllable},     // jiào
-    {0x560C, kOtherTone},         // piāo
-    {0x560D, kOtherTone},         // lóu
-    {0x5629, kOtherTone},         // huá
-    {0x5638, kOtherSyllable},     // fǔ
-    {0x5641, kOtherTone},         // ě
-    {0x5642, kOtherTone},         // zūn
-    {0x565A, kSeveralSyllables},  // xún
-    {0x566F, kOtherTone},         // ǎi
-    {0x5671, kOtherSyllable},     // jué
-    {0x5677, kOtherSyllable},     // xīn
-    {0x5684, kOtherTone},         // huò
-    {0x5687, kOtherSyllable},     // hè
-    {0x568B, kOtherSyllable},     // zhōu
-    {0x5691, kOtherTone},         // xūn
-    {0x5692, kOtherTone},         // mē
-    {0x569C, kOtherSyllable},     // mèi
-    {0x56B0, kOtherTone},         // mè
-    {0x56BE, kOtherTone},         // huàn
-    {0x56D0, kOtherSyllable},     // yàn
-    {0x56D7, kOtherSyllable},     // wéi
-    {0x56E4, kOtherSyllable},     // dùn
-    {0x56F2, kOtherSyllable},     // wéi
-    {0x570C, kOtherSyllable},     // chuán
-    {0x571C, kOtherSyllable},     // huán
-    {0x5726, kOtherTone},         // kuài
-    {0x572B, kOtherSyllable},     // yù
-    {0x5737, kOtherTone},         // xià
-    {0x5738, kOtherTone},         // shān
-    {0x573A, kOtherTone},         // cháng
-    {0x5746, kOtherSyllable},     // méi
-    {0x5748, kOtherSyllable},     // rǒng
-    {0x574B, kOtherSyllable},     // bèn
-    {0x5762, kOtherSyllable},     // pǎn
-    {0x577B, kOtherSyllable},     // dǐ
-    {0x578A, kOtherTone},         // mín
-    {0x579B, kOtherTone},         // duǒ
-    {0x57AA, kOtherTone},         // bìng
-    {0x57AD, kOtherTone},         // yà
-    {0x57AF, kOtherTone},         // dá
-    {0x57B0, kOtherTone},         // kǎ
-    {0x57B3, kOtherTone},         // háng
-    {0x57BA, kOtherSyllable},     // póu
-    {0x57C9, kOtherSyllable},     // xiá
-    {0x57CF, kOtherSyllable},     // yán
-    {0x57D4, kOtherSyllable},     // pǔ
-    {0x57D6, kOtherTone},         // huā
-    {0x57E1, kOtherTone},         // yà
-    {0x57E6, kOtherTone},         // wǎn
-    {0x57F3, kOtherSyllable},     // xiàn
-    {0x57F6, kOtherSyllable},     // yì
-    {0x5807, kOtherTone},         // jīn
-    {0x580F, kOtherTone},         // fāng
-    {0x5812, kOtherTone},         // kūn
-    {0x5814, kOtherTone},         // shēn
-    {0x5834, kOtherTone},         // cháng
-    {0x583E, kOtherSyllable},     // chuǎn
-    {0x5848, kOtherSyllable},     // jì
-    {0x586D, kOtherTone},         // wēn
-    {0x5870, kOtherTone},         // hǎi
-    {0x587F, kOtherTone},         // lǒu
-    {0x589B, kOtherTone},         // wèi
-    {0x58AB, kOtherSyllable},     // zūn
-    {0x58B8, kOtherTone},         // zhù
-    {0x58B9, kOtherTone},         // jiàn
-    {0x58D7, kOtherTone},         // jìn
+    {0x5387, kOtherSyllable},
+    {0x5388, kOtherSyllable},
+    {0x53B9, kOtherSyllable},
+    {0x53E8, kOtherSyllable},
+    {0x5401, kOtherSyllable},
+    {0x5405, kOtherSyllable},
+    {0x540B, kSeveralSyllables},
+    {0x5412, kOtherTone},
+    {0x5416, kOtherSyllable},
+    {0x5421, kOtherSyllable},
+    {0x5427, kOtherTone},
+    {0x542D, kOtherSyllable},
+    {0x5437, kOtherSyllable},
+    {0x543D, kOtherSyllable},
+    {0x543F, kOtherTone},
+    {0x544E, kSeveralSyllables},
+    {0x5452, kOtherSyllable},
+    {0x5459, kOtherSyllable},
+    {0x5461, kOtherSyllable},
+    {0x5462, kOtherTone},
+    {0x5463, kOtherTone},
+    {0x5464, kOtherTone},
+    {0x5472, kOtherSyllable},
+    {0x547F, kOtherTone},
+    {0x5481, kOtherSyllable},
+    {0x5494, kOtherTone},
+    {0x549E, kOtherTone},
+    {0x54A5, kOtherSyllable},
+    {0x54A7, kOtherTone},
+    {0x54AF, kOtherSyllable},
+    {0x54B1, kOtherSyllable},
+    {0x54B6, kOtherSyllable},
+    {0x54BC, kOtherSyllable},
+    {0x54BD, kOtherTone},
+    {0x54C4, kOtherTone},
+    {0x54CB, kOtherSyllable},
+    {0x54D7, kOtherTone},
+    {0x54D8, kOtherTone},
+    {0x54F1, kOtherSyllable},
+    {0x550E, kOtherTone},
+    {0x5514, kOtherTone},
+    {0x551E, kOtherTone},
+    {0x553B, kOtherTone},
+    {0x5545, kOtherSyllable},
+    {0x5549, kOtherSyllable},
+    {0x554A, kOtherTone},
+    {0x5551, kOtherSyllable},
+    {0x5558, kOtherSyllable},
+    {0x556B, kOtherSyllable},
+    {0x5570, kOtherTone},
+    {0x557D, kOtherTone},
+    {0x5592, kOtherSyllable},
+    {0x5594, kOtherSyllable},
+    {0x55A0, kOtherSyllable},
+    {0x55AA, kOtherTone},
+    {0x55AF, kOtherSyllable},
+    {0x55B8, kOtherSyllable},
+    {0x55BD, kOtherTone},
+    {0x55C0, kOtherSyllable},
+    {0x55C4, kOtherSyllable},
+    {0x55CC, kOtherSyllable},
+    {0x55CE, kOtherTone},
+    {0x55D1, kOtherTone},
+    {0x55D2, kOtherSyllable},
+    {0x55D9, kOtherSyllable},
+    {0x55DB, kOtherSyllable},
+    {0x55E7, kSeveralSyllables},
+    {0x55ED, kOtherSyllable},
+    {0x55EE, kOtherTone},
+    {0x55EF, kOtherSyllable},
+    {0x55F3, kOtherTone},
+    {0x5600, kOtherTone},
+    {0x5604, kOtherSyllable},
+    {0x560C, kOtherTone},
+    {0x560D, kOtherTone},
+    {0x5629, kOtherTone},
+    {0x5638, kOtherSyllable},
+    {0x5641, kOtherTone},
+    {0x5642, kOtherTone},
+    {0x565A, kSeveralSyllables},
+    {0x566F, kOtherTone},
+    {0x5671, kOtherSyllable},
+    {0x5677, kOtherSyllable},
+    {0x5684, kOtherTone},
+    {0x5687, kOtherSyllable},
+    {0x568B, kOtherSyllable},
+    {0x5691, kOtherTone},
+    {0x5692, kOtherTone},
+    {0x569C, kOtherSyllable},
+    {0x56B0, kOtherTone},
+    {0x56BE, kOtherTone},
+    {0x56D0, kOtherSyllable},
+    {0x56D7, kOtherSyllable},
+    {0x56E4, kOtherSyllable},
+    {0x56F2, kOtherSyllable},
+    {0x570C, kOtherSyllable},
+    {0x571C, kOtherSyllable},
+    {0x5726, kOtherTone},
+    {0x572B, kOtherSyllable},
+    {0x5737, kOtherTone},
+    {0x5738, kOtherTone},
+    {0x573A, kOtherTone},
+    {0x5746, kOtherSyllable},
+    {0x5748, kOtherSyllable},
+    {0x574B, kOtherSyllable},
+    {0x5762, kOtherSyllable},
+    {0x577B, kOtherSyllable},
+    {0x578A, kOtherTone},
+    {0x579B, kOtherTone},
+    {0x57AA, kOtherTone},
+    {0x57AD, kOtherTone},
+    {0x57AF, kOtherTone},
+    {0x57B0, kOtherTone},
+    {0x57B3, kOtherTone},
+    {0x57BA, kOtherSyllable},
+    {0x57C9, kOtherSyllable},
+    {0x57CF, kOtherSyllable},
+    {0x57D4, kOtherSyllable},
+    {0x57D6, kOtherTone},
+    {0x57E1, kOtherTone},
+    {0x57E6, kOtherTone},
+    {0x57F3, kOtherSyllable},
+    {0x57F6, kOtherSyllable},
+    {0x5807, kOtherTone},
+    {0x580F, kOtherTone},
+    {0x5812, kOtherTone},
+    {0x5814, kOtherTone},
+    {0x5834, kOtherTone},
+    {0x583E, kOtherSyllable},
+    {0x5848, kOtherSyllable},
+    {0x586D, kOtherTone},
+    {0x5870, kOtherTone},
+    {0x587F, kOtherTone},
+    {0x589B, kOtherTone},
+    {0x58AB, kOtherSyllable},
+    {0x58B8, kOtherTone},
+    {0x58B9, kOtherTone},
+    {0x58D7, kOtherTone},
 };
 
 TEST(Block5378, ZhuyinDepartures)

@@ -9,7 +9,7 @@ namespace {
 const BlockFigures kBlock = {
     .first = 0x58F0, .last = 0x5E67,
     .tones = Counts{{1, 354}, {2, 399}, {3, 242}, {4, 403},
-                    {5, 2}},  // only the placeholders unmarked
+                    {5, 2}},
     .ordinary = 1343, .ownZhuyin = 55,
     .placeholders = Cells{0x5C83, 0x5DEA}, .neutralRows = Cells{},
     .otherTone = 23, .otherSyllable = 32, .severalSyllables = 0,
@@ -19,8 +19,8 @@ const BlockFigures kBlock = {
     .umlautRows = Cells{0x5973, 0x5A69, 0x5BFD, 0x5C61, 0x5C62, 0x5C65, 0x5D42},
     .distinctPinyinAll = 623, .distinctZhuyin = 634, .distinctKeys = 1180,
     .strokeMin = 2, .strokeMax = 24,
-    .strokeCounts = Counts{{2, 1}},  // U+5DDC alone
-    .distinctStrokes = 23,  // every stroke count from 2 to 24
+    .strokeCounts = Counts{{2, 1}},
+    .distinctStrokes = 23,
     .singleDigitStrokes = 561,
     .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
     .pinyinLengths = Counts{{1, 12}, {6, 7}},
@@ -210,63 +210,63 @@ TEST(Block58F0, RowsOfTheBlock)
     ExpectRows(kRows, "kRows");
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
-    {0x5904, kOtherTone},      // chǔ
-    {0x5953, kOtherSyllable},  // shē
-    {0x5964, kOtherSyllable},  // pò
-    {0x59CF, kOtherSyllable},  // mán
-    {0x59E5, kOtherSyllable},  // mǔ
-    {0x5A12, kOtherSyllable},  // wǔ
-    {0x5A2D, kOtherSyllable},  // xī
-    {0x5A4F, kOtherSyllable},  // fù
-    {0x5A69, kOtherSyllable},  // nüè
-    {0x5A72, kOtherTone},      // huā
-    {0x5AA0, kOtherSyllable},  // tuó
-    {0x5B50, kOtherTone},      // zǐ
-    {0x5B56, kOtherSyllable},  // zī
-    {0x5B67, kOtherTone},      // yòu
-    {0x5B8A, kOtherSyllable},  // tū
-    {0x5BB7, kOtherSyllable},  // shěn
-    {0x5BFD, kOtherSyllable},  // lüè
-    {0x5C05, kOtherSyllable},  // kēi
-    {0x5C28, kOtherSyllable},  // lóng
-    {0x5C70, kOtherSyllable},  // nì
-    {0x5CBC, kOtherTone},      // píng
-    {0x5CBE, kOtherTone},      // zhān
-    {0x5CC5, kOtherTone},      // biàn
-    {0x5CC7, kOtherSyllable},  // kè
-    {0x5CD2, kOtherSyllable},  // tóng
-    {0x5CE4, kOtherSyllable},  // jiào
-    {0x5D00, kOtherTone},      // lǎng
-    {0x5D3B, kOtherSyllable},  // zhì
-    {0x5D3C, kOtherSyllable},  // shì
-    {0x5D51, kOtherSyllable},  // kě
-    {0x5D59, kOtherTone},      // kē
-    {0x5D5C, kOtherTone},      // qí
-    {0x5D70, kOtherSyllable},  // qīn
-    {0x5D74, kOtherTone},      // jǐ
-    {0x5D75, kOtherTone},      // shí
-    {0x5D76, kOtherTone},      // ruò
-    {0x5D78, kOtherTone},      // zǒng
-    {0x5D7C, kOtherSyllable},  // chǎn
-    {0x5D8F, kOtherSyllable},  // pǐ
-    {0x5DA0, kOtherSyllable},  // jiào
-    {0x5DB2, kOtherSyllable},  // guī
-    {0x5DB6, kOtherTone},      // wēi
-    {0x5DB7, kOtherSyllable},  // yí
-    {0x5DBF, kOtherTone},      // rū
-    {0x5DC2, kOtherSyllable},  // guī
-    {0x5DEE, kOtherTone},      // chà
-    {0x5DFB, kOtherTone},      // juàn
-    {0x5E16, kOtherTone},      // tiè
-    {0x5E23, kOtherTone},      // juàn
-    {0x5E29, kOtherTone},      // qiāo
-    {0x5E3A, kOtherSyllable},  // qí
-    {0x5E49, kOtherTone},      // dié
-    {0x5E53, kOtherSyllable},  // shān
-    {0x5E62, kOtherSyllable},  // chuáng
-    {0x5E65, kOtherTone},      // zhǎng
+    {0x5904, kOtherTone},
+    {0x5953, kOtherSyllable},
+    {0x5964, kOtherSyllable},
+    {0x59CF, kOtherSyllable},
+    {0x59E5, kOtherSyllable},
+    {0x5A12, kOtherSyllable},
+    {0x5A2D, kOtherSyllable},
+    {0x5A4F, kOtherSyllable},
+    {0x5A69, kOtherSyllable},
+    {0x5A72, kOtherTone},
+    {0x5AA0, kOtherSyllable},
+    {0x5B50, kOtherTone},
+    {0x5B56, kOtherSyllable},
+    {0x5B67, kOtherTone},
+    {0x5B8A, kOtherSyllable},
+    {0x5BB7, kOtherSyllable},
+    {0x5BFD, kOtherSyllable},
+    {0x5C05, kOtherSyllable},
+    {0x5C28, kOtherSyllable},
+    {0x5C70, kOtherSyllable},
+    {0x5CBC, kOtherTone},
+    {0x5CBE, kOtherTone},
+    {0x5CC5, kOtherTone},
+    {0x5CC7, kOtherSyllable},
+    {0x5CD2, kOtherSyllable},
+    {0x5CE4, kOtherSyllable},
+    {0x5D00, kOtherTone},
+    {0x5D3B, kOtherSyllable},
+    {0x5D3C, kOtherSyllable},
+    {0x5D51, kOtherSyllable},
+    {0x5D59, kOtherTone},
+    {0x5D5C, kOtherTone},
+    {0x5D70, kOtherSyllable},
+    {0x5D74, kOtherTone},
+    {0x5D75, kOtherTone},
+    {0x5D76, kOtherTone},
+    {0x5D78, kOtherTone},
+    {0x5D7C, kOtherSyllable},
+    {0x5D8F, kOtherSyllable},
+    {0x5DA0, kOtherSyllable},
+    {0x5DB2, kOtherSyllable},
+    {0x5DB6, kOtherTone},
+    {0x5DB7, kOtherSyllable},
+    {0x5DBF, kOtherTone},
+    {0x5DC2, kOtherSyllable},
+    {0x5DEE, kOtherTone},
+    {0x5DFB, kOtherTone},
+    {0x5E16, kOtherTone},
+    {0x5E23, kOtherTone},
+    {0x5E29, kOtherTone},
+    {0x5E3A, kOtherSyllable},
+    {0x5E49, kOtherTone},
+    {0x5E53, kOtherSyllable},
+    {0x5E62, kOtherSyllable},
+    {0x5E65, kOtherTone},
 };
 
 TEST(Block58F0, ZhuyinDepartures)

@@ -11,13 +11,12 @@ const BlockFigures kBlock = {
     .tones = Counts{{1, 317}, {2, 297}, {3, 266}, {4, 519}, {5, 1}},
     .ownZhuyin = 77,
     .placeholders = Cells{}, .neutralRows = Cells{0x5F2C},
-    // 41 Zhuyin cells of other letters, 36 of another tone only
     .otherTone = 36, .otherSyllable = 41, .severalSyllables = 0,
-    .leadingDotCount = 11 + 1,  // 11 of those, and U+5F2C with its rule "·ㄧ"
+    .leadingDotCount = 12,  // the neutral-tone rows with their rule's dot among them
     .umlautRows = Cells{0x5F8B, 0x6067, 0x616E, 0x6314, 0x635B, 0x63A0},
     .distinctPinyin = 640, .syllables = 327,
     .strokeMin = 2, .strokeMax = 28,
-    .strokeCounts = Counts{{2, 1}, {28, 1}},  // U+5EF4, U+6207
+    .strokeCounts = Counts{{2, 1}, {28, 1}},
     .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
     .zhuyinMinLength = 1u, .zhuyinMaxLength = 4u,
 };
@@ -97,85 +96,85 @@ TEST(Block5E68, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines, "kRoutines");
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
-    {0x5E7E, kOtherTone},      // jī
-    {0x5E85, kOtherSyllable},  // mó
-    {0x5EB3, kOtherSyllable},  // bēi
-    {0x5EED, kOtherTone},      // jì
-    {0x5F2E, kOtherSyllable},  // juàn
-    {0x5F41, kOtherTone},      // gē
-    {0x5F45, kOtherTone},      // jiǎn
-    {0x5F50, kOtherSyllable},  // jì
-    {0x5F77, kOtherSyllable},  // páng
-    {0x5F7F, kOtherTone},      // fù
-    {0x5F8D, kOtherSyllable},  // wàng
-    {0x5F95, kOtherTone},      // lài
-    {0x5F97, kOtherTone},      // dé
-    {0x5FB4, kOtherSyllable},  // zhǐ
-    {0x5FB5, kOtherSyllable},  // zhǐ
-    {0x5FB8, kOtherSyllable},  // zhǒng
-    {0x5FBC, kOtherTone},      // jiǎo
-    {0x5FD2, kOtherSyllable},  // tè
-    {0x5FDE, kOtherTone},      // mǐn
-    {0x5FDF, kOtherTone},      // mǐn
-    {0x5FE8, kOtherTone},      // wán
-    {0x5FEC, kOtherSyllable},  // yù
-    {0x6014, kOtherTone},      // zhēng
-    {0x603A, kOtherTone},      // yǒng
-    {0x6081, kOtherSyllable},  // yuān
-    {0x6084, kOtherTone},      // qiǎo
-    {0x60A5, kOtherSyllable},  // yì
-    {0x60B6, kOtherTone},      // mèn
-    {0x60CC, kOtherSyllable},  // yuān
-    {0x60E2, kOtherSyllable},  // suǒ
-    {0x60FF, kOtherSyllable},  // tí
-    {0x6112, kOtherSyllable},  // qì
-    {0x6125, kOtherTone},      // yīng
-    {0x6145, kOtherSyllable},  // cǎo
-    {0x6153, kOtherTone},      // piāo
-    {0x615C, kOtherTone},      // mín
-    {0x6160, kOtherTone},      // ào
-    {0x6198, kOtherTone},      // xǐ
-    {0x61B9, kOtherSyllable},  // náo
-    {0x61BF, kOtherSyllable},  // jiǎo
-    {0x61DC, kOtherTone},      // mèng
-    {0x6247, kOtherTone},      // shàn
-    {0x624E, kOtherSyllable},  // zā
-    {0x625D, kOtherSyllable},  // yū
-    {0x6261, kOtherSyllable},  // tuō
-    {0x6262, kOtherSyllable},  // gǔ
-    {0x6271, kOtherSyllable},  // xī
-    {0x6277, kOtherSyllable},  // bā
-    {0x627B, kOtherSyllable},  // zhì
-    {0x6298, kOtherTone},      // zhē
-    {0x6299, kOtherSyllable},  // póu
-    {0x629C, kOtherTone},      // bá
-    {0x629E, kOtherTone},      // zé
-    {0x62A2, kOtherTone},      // qiāng
-    {0x62A3, kOtherTone},      // yún
-    {0x62AA, kOtherSyllable},  // bù
-    {0x62AD, kOtherSyllable},  // yǎo
-    {0x62B3, kOtherTone},      // nǐ
-    {0x62D7, kOtherSyllable},  // ǎo
-    {0x62DA, kOtherSyllable},  // pàn
-    {0x62E4, kOtherTone},      // qiǎ
-    {0x6304, kOtherSyllable},  // kuò
-    {0x630D, kOtherTone},      // jiào
-    {0x6336, kOtherTone},      // jú
-    {0x6344, kOtherSyllable},  // jiù
-    {0x6348, kOtherSyllable},  // tú
-    {0x634B, kOtherSyllable},  // luō
-    {0x6364, kOtherTone},      // wěi
-    {0x6365, kOtherTone},      // wàn
-    {0x6396, kOtherTone},      // yè
-    {0x6399, kOtherTone},      // zhēng
-    {0x639F, kOtherSyllable},  // zhěng
-    {0x63B4, kOtherSyllable},  // guó
-    {0x63C1, kOtherSyllable},  // zhēng
-    {0x63CA, kOtherSyllable},  // pì
-    {0x63D4, kOtherSyllable},  // zǒng
-    {0x63D9, kOtherTone},      // biǎn
+    {0x5E7E, kOtherTone},
+    {0x5E85, kOtherSyllable},
+    {0x5EB3, kOtherSyllable},
+    {0x5EED, kOtherTone},
+    {0x5F2E, kOtherSyllable},
+    {0x5F41, kOtherTone},
+    {0x5F45, kOtherTone},
+    {0x5F50, kOtherSyllable},
+    {0x5F77, kOtherSyllable},
+    {0x5F7F, kOtherTone},
+    {0x5F8D, kOtherSyllable},
+    {0x5F95, kOtherTone},
+    {0x5F97, kOtherTone},
+    {0x5FB4, kOtherSyllable},
+    {0x5FB5, kOtherSyllable},
+    {0x5FB8, kOtherSyllable},
+    {0x5FBC, kOtherTone},
+    {0x5FD2, kOtherSyllable},
+    {0x5FDE, kOtherTone},
+    {0x5FDF, kOtherTone},
+    {0x5FE8, kOtherTone},
+    {0x5FEC, kOtherSyllable},
+    {0x6014, kOtherTone},
+    {0x603A, kOtherTone},
+    {0x6081, kOtherSyllable},
+    {0x6084, kOtherTone},
+    {0x60A5, kOtherSyllable},
+    {0x60B6, kOtherTone},
+    {0x60CC, kOtherSyllable},
+    {0x60E2, kOtherSyllable},
+    {0x60FF, kOtherSyllable},
+    {0x6112, kOtherSyllable},
+    {0x6125, kOtherTone},
+    {0x6145, kOtherSyllable},
+    {0x6153, kOtherTone},
+    {0x615C, kOtherTone},
+    {0x6160, kOtherTone},
+    {0x6198, kOtherTone},
+    {0x61B9, kOtherSyllable},
+    {0x61BF, kOtherSyllable},
+    {0x61DC, kOtherTone},
+    {0x6247, kOtherTone},
+    {0x624E, kOtherSyllable},
+    {0x625D, kOtherSyllable},
+    {0x6261, kOtherSyllable},
+    {0x6262, kOtherSyllable},
+    {0x6271, kOtherSyllable},
+    {0x6277, kOtherSyllable},
+    {0x627B, kOtherSyllable},
+    {0x6298, kOtherTone},
+    {0x6299, kOtherSyllable},
+    {0x629C, kOtherTone},
+    {0x629E, kOtherTone},
+    {0x62A2, kOtherTone},
+    {0x62A3, kOtherTone},
+    {0x62AA, kOtherSyllable},
+    {0x62AD, kOtherSyllable},
+    {0x62B3, kOtherTone},
+    {0x62D7, kOtherSyllable},
+    {0x62DA, kOtherSyllable},
+    {0x62E4, kOtherTone},
+    {0x6304, kOtherSyllable},
+    {0x630D, kOtherTone},
+    {0x6336, kOtherTone},
+    {0x6344, kOtherSyllable},
+    {0x6348, kOtherSyllable},
+    {0x634B, kOtherSyllable},
+    {0x6364, kOtherTone},
+    {0x6365, kOtherTone},
+    {0x6396, kOtherTone},
+    {0x6399, kOtherTone},
+    {0x639F, kOtherSyllable},
+    {0x63B4, kOtherSyllable},
+    {0x63C1, kOtherSyllable},
+    {0x63CA, kOtherSyllable},
+    {0x63D4, kOtherSyllable},
+    {0x63D9, kOtherTone},
 };
 
 TEST(Block5E68, ZhuyinDepartures)

@@ -8,12 +8,10 @@ namespace {
 
 const BlockFigures kBlock = {
     .first = 0x63E0, .last = 0x6957,
-    // every reading carries a tone mark; the two rows without one are placeholders
     .tones = Counts{{1, 375}, {2, 333}, {3, 269}, {4, 421}, {5, 2}},
     .ordinary = 1290, .neutralTone = 0, .ownZhuyin = 108,
     .placeholders = Cells{0x6730, 0x685B},
     .otherTone = 45, .otherSyllable = 63, .severalSyllables = 0,
-    // the dot before a marked reading: 1 of another syllable, 18 of another tone
     .leadingDotCount = 19,
     .zhuyinTones = std::map<std::string, int>{{"", 366}, {"ˊ", 336}, {"ˇ", 264}, {"ˋ", 413},
                                               {"·", 19}, {".", 2}},
@@ -40,7 +38,6 @@ TEST(Block63E0, RowsThatRepeatTheRowBefore)
     for (const auto& group : Compute(kBlock.first, kBlock.last).identicalRows)
         for (std::size_t i = 1; i < group.size(); ++i)
             if (group[i] == group[i - 1] + 1) repeats.push_back(group[i]);
-    // 晄 U+6644, which repeats 晃, among them
     ExpectFigure("the rows that repeat the row before", repeats,
                  Cells{0x6491, 0x64A3, 0x6511, 0x6535, 0x6586, 0x65CD, 0x65FC, 0x6630, 0x6644, 0x6660,
                        0x6663, 0x66AF, 0x672F, 0x6736, 0x68CB, 0x68DC, 0x68F8});
@@ -103,7 +100,7 @@ TEST(Block63E0, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines, "kRoutines");
 }
 
-// Every row whose Zhuyin is not the one the rule gives.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
     {0x63E3, kOtherTone}, {0x63E5, kOtherSyllable}, {0x63E6, kOtherTone}, {0x63F2, kOtherSyllable},
     {0x63F5, kOtherSyllable}, {0x6402, kOtherTone}, {0x641F, kOtherTone}, {0x6429, kOtherSyllable},

@@ -87,7 +87,7 @@ TEST(Block6958, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines, "kRoutines");
 }
 
-// Every row whose Zhuyin is not the one the rule gives.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
     {0x6964, kOtherSyllable}, {0x696C, kOtherTone}, {0x696F, kOtherSyllable}, {0x698A, kOtherTone},
     {0x69BE, kOtherTone}, {0x69DB, kOtherSyllable}, {0x69DD, kOtherTone}, {0x6A00, kOtherTone},

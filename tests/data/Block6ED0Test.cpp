@@ -10,15 +10,14 @@ namespace {
 
 const BlockFigures kBlock = {
     .first = 0x6ED0, .last = 0x7447,
-    // no mark in the placeholder U+70EA and in U+7233 "han"
     .tones = Counts{{1, 318}, {2, 425}, {3, 201}, {4, 454}, {5, 2}},
     .ordinary = 1344, .ownZhuyin = 54,
     .placeholders = Cells{0x70EA}, .neutralRows = Cells{0x7233},
     .otherTone = 18, .otherSyllable = 36, .severalSyllables = 0,
-    .leadingDotCount = 13,  // twelve marked readings with the dot, and U+7233
+    .leadingDotCount = 13,
     .zhuyinTones = std::map<std::string, int>{{"", 319}, {"ˊ", 422}, {"ˇ", 197}, {"ˋ", 448},
                                               {"·", 13}, {".", 1}},
-    .umlautRows = Cells{0x6EE4, 0x6FFE, 0x7112, 0x7208},  // only "lǚ" and "lǜ"
+    .umlautRows = Cells{0x6EE4, 0x6FFE, 0x7112, 0x7208},
     .markedLetters = std::set<std::string>{"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ",
                                            "ì", "ō", "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǚ", "ǜ"},
     .zhuyinLetters = BopomofoLetters(),  // every letter from ㄅ U+3105 to ㄩ U+3129
@@ -69,7 +68,6 @@ const RoutineFigures kRoutines[] = {
      .neutralRows = Cells{}, .otherTone = 1, .otherSyllable = 0, .severalSyllables = 0,
      .umlautRows = Cells{0x6FFE}, .leadingDotRows = Cells{0x702D}, .strokeMin = 16,
      .strokeMax = 26},
-    // U+706C repeats U+706B, so both hold the lowest count
     {.first = 0x7060, .tones = Counts{{1, 25}, {2, 22}, {3, 17}, {4, 36}}, .placeholders = Cells{},
      .neutralRows = Cells{}, .otherTone = 3, .otherSyllable = 3, .severalSyllables = 0,
      .umlautRows = Cells{}, .leadingDotRows = Cells{}, .strokeMin = 4, .strokeMax = 32,
@@ -112,7 +110,7 @@ TEST(Block6ED0, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines, "kRoutines");
 }
 
-// Every row whose Zhuyin is not the one the rule gives.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
     {0x6F1A, kOtherTone}, {0x6F30, kOtherSyllable}, {0x6F48, kOtherSyllable}, {0x6F49, kOtherTone},
     {0x6F4C, kOtherTone}, {0x6F60, kOtherSyllable}, {0x6F66, kOtherSyllable},

@@ -15,7 +15,7 @@ const BlockFigures kBlock = {
     .placeholders = Cells{0x74E7, 0x74F0, 0x74F1, 0x74F8, 0x74FC, 0x7505, 0x7553},
     .neutralRows = Cells{0x74F2, 0x7684},
     .severalSyllableRows = Cells{0x74F2},
-    .longZhuyinRows = Cells{0x74F2},  // every other Zhuyin has 1 to 4 characters
+    .longZhuyinRows = Cells{0x74F2},  // Zhuyin of more than 4 characters
     .leadingDotCount = 20,
     .markedLetters = std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú", "ǎ",
                                            "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò", "ù", "ü"},
@@ -165,7 +165,7 @@ TEST(Block7448, RowsOfTheBlock)
     ExpectRows(kRows, "kRows");
 }
 
-// Every row whose Zhuyin is not the one the rule gives.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
     {0x7452, kOtherSyllable}, {0x7471, kOtherTone}, {0x7485, kOtherSyllable}, {0x74A4, kOtherTone},
     {0x74B4, kOtherTone}, {0x74F2, kSeveralSyllables}, {0x752F, kOtherTone},
@@ -259,7 +259,8 @@ TEST(Block7448, StrokeCountsThatDoNotRise)
         const std::string& answered = Row(s.codePoint).strokes;
         if (answered == s.strokes) continue;
         const std::string entry = "{" + CodePointLiteral(s.codePoint) + ", ";
-        ReportPin(s.codePoint.Where(), "the entry of `kStrokesAroundFalls` for " + CodePointName(s.codePoint),
+        ReportPin(PinPlace::Entry(s.codePoint.Where()),
+                  "the entry of `kStrokesAroundFalls` for " + CodePointName(s.codePoint),
                   entry + Literal(std::string(s.strokes)) + "}", entry + Literal(answered) + "}",
                   entry + Literal(answered) + "}");
     }
@@ -271,7 +272,7 @@ TEST(Block7448, StrokeCountsThatDoNotRise)
         }
         if (others == run.others) continue;
         const std::string answered = RunLiteral(run.from, run.to, run.usual, others);
-        ReportPin(run.from.Where(),
+        ReportPin(PinPlace::Entry(run.from.Where()),
                   "the entry of `kStrokeRuns` from " + CodePointName(run.from) + " to " + CodePointName(run.to),
                   RunLiteral(run.from, run.to, run.usual, run.others), answered, answered);
     }

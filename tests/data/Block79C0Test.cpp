@@ -11,7 +11,7 @@ const BlockFigures kBlock = {
     .tones = Counts{{1, 350}, {2, 357}, {3, 232}, {4, 458}, {5, 3}},
     .placeholders = Cells{}, .neutralRows = Cells{0x7B7D, 0x7C42, 0x7E68},
     .otherTone = 27, .otherSyllable = 18, .severalSyllables = 8,
-    .leadingDotCount = 22,  // 20 marked readings of another tone, and ·ㄕ, ·ㄉㄚ
+    .leadingDotCount = 22,
     .syllables = 300,
     .strokeMin = 3, .strokeMax = 32,
     .pinyinMinLength = 1u, .pinyinMaxLength = 6u,
@@ -35,7 +35,7 @@ TEST(Block79C0, FiguresOfTheWholeBlock)
     ExpectFigure("the rows whose syllable begins with a, e or o", withoutInitial, Cells{0x7B7D, 0x7CAB});
 }
 
-// The 53 rows whose Zhuyin is not the one the rule gives, by what it holds.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
     {0x7A43, kOtherTone}, {0x7AA7, kOtherTone}, {0x7AB4, kOtherSyllable},
     {0x7ACD, kSeveralSyllables}, {0x7ACF, kSeveralSyllables}, {0x7AD3, kSeveralSyllables},
@@ -236,8 +236,7 @@ const RowCase kOtherRows[] = {
     {0x79CC, {"qiū", "Qiū", "QIŪ", "ㄑㄧㄡ", "9", "QIU1,09;"}},
     {0x7CE3, {"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}},
     {0x7CE4, {"sǎn", "Sǎn", "SǍN", "ㄙㄢˇ", "18", "SAN3,18;"}},
-    // Rows with ü, written V in the key (U+7C79 is the only nǚ among them), and U+7A30 xǔ, whose
-    // ㄩ the Pinyin writes u.
+    // Rows with ü, written V in the key, and a row with ㄩ whose Pinyin writes u.
     {0x7A06, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "11", "LV3,11;"}},
     {0x7A24, {"lüè", "Lüè", "LÜÈ", "ㄌㄩㄝˋ", "13", "LVE4,13;"}},
     {0x7A6D, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "20", "LV3,20;"}},
@@ -249,8 +248,8 @@ const RowCase kOtherRows[] = {
     {0x7EFF, {"lǜ", "Lǜ", "LǛ", "ㄌㄩˋ", "11", "LV4,11;"}},
     {0x7F15, {"lǚ", "Lǚ", "LǙ", "ㄌㄩˇ", "12", "LV3,12;"}},
     {0x7A30, {"xǔ", "Xǔ", "XǓ", "ㄒㄩˇ", "14", "XU3,14;"}},
-    // The highest stroke count (U+7C72), the lowest (U+7E9F), and rows around places where the
-    // count does not rise with the code point.
+    // Rows of the highest and the lowest stroke count, and rows around places where the count does
+    // not rise with the code point.
     {0x7C72, {"yù", "Yù", "YÙ", "ㄩˋ", "32", "YU4,32;"}},
     {0x7C73, {"mǐ", "Mǐ", "MǏ", "ㄇㄧˇ", "6", "MI3,06;"}},
     {0x7E9F, {"sī", "Sī", "SĪ", "ㄙ", "3", "SI1,03;"}},

@@ -59,7 +59,6 @@ TEST(Block7F38, CharactersOfTheCells)
     ExpectFigure("the marked letters of the Pinyin", marked,
                  std::set<std::string>{"ā", "ē", "ī", "ō", "ū", "á", "é", "í", "ó", "ú", "ǘ", "ǎ",
                                        "ě", "ǐ", "ǒ", "ǔ", "ǚ", "à", "è", "ì", "ò", "ù", "ǜ"});
-    // a and ü stand only with a mark, v never
     ExpectFigure("the count of plain a, ü and v in the Pinyin",
                  plain.count("a") + plain.count("ü") + plain.count("v"), 0u);
     ExpectFigure("the marked first letters of PinyinCapitalized", capitalFirst,
@@ -77,14 +76,14 @@ TEST(Block7F38, CharactersOfTheCells)
                  std::set<std::string>{});
 }
 
-// U+7FB3 answers the Zhuyin that the rules spell for its Pinyin "fán": Bopomofo, not Latin letters.
+// The Zhuyin of U+7FB3 is the one the rules spell for its Pinyin: Bopomofo, not Latin letters.
 TEST(Block7F38, ZhuyinOfU7FB3IsTheRulesSpelling)
 {
     ExpectFigure("the row of U+7FB3", Row(0x7FB3), RowCells{"fán", "Fán", "FÁN", "ㄈㄢˊ", "18", "FAN2,18;"});
     ExpectFigure("the cell at position 76341, the Zhuyin of U+7FB3", CellAt(76341), "ㄈㄢˊ");
 }
 
-// Every row whose Zhuyin is not the one the rule gives.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
     {0x7F99, kOtherSyllable}, {0x7F9B, kOtherSyllable}, {0x7FD8, kOtherTone},
     {0x7FDF, kOtherSyllable}, {0x7FF9, kOtherTone}, {0x8019, kOtherSyllable},

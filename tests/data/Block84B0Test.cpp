@@ -56,53 +56,53 @@ TEST(Block84B0, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines, "kRoutines");
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
-    {0x84DC, kOtherTone},      // pèi
-    {0x84FF, kOtherTone},      // xù
-    {0x850A, kOtherTone},      // hàn
-    {0x8513, kOtherSyllable},  // màn
-    {0x8543, kOtherTone},      // fán
-    {0x8570, kOtherSyllable},  // yùn
-    {0x8571, kOtherTone},      // shāo
-    {0x857B, kOtherTone},      // hòng
-    {0x8581, kOtherSyllable},  // yù
-    {0x85B3, kOtherSyllable},  // yuǎn
-    {0x85F5, kOtherTone},      // bǎo
-    {0x8612, kOtherTone},      // qiū
-    {0x8655, kOtherTone},      // chǔ
-    {0x86C3, kOtherTone},      // bīng
-    {0x86F8, kOtherSyllable},  // xiāo
-    {0x8707, kOtherTone},      // zhé
-    {0x870A, kOtherTone},      // lì
-    {0x8781, kOtherTone},      // bān
-    {0x878B, kOtherTone},      // sǒu
-    {0x87A7, kOtherTone},      // qí
-    {0x87C7, kOtherTone},      // má
-    {0x87D0, kOtherSyllable},  // chán
-    {0x87F5, kOtherTone},      // chú
-    {0x8819, kOtherSyllable},  // pín
-    {0x8821, kOtherTone},      // lǐ
-    {0x8834, kOtherTone},      // shǔ
-    {0x8840, kOtherSyllable},  // xiě
-    {0x884C, kOtherSyllable},  // háng
-    {0x8850, kOtherTone},      // qú
-    {0x8858, kOtherTone},      // xián
-    {0x8869, kOtherTone},      // chà
-    {0x8893, kOtherSyllable},  // jù
-    {0x88AE, kOtherTone},      // mí
-    {0x88B7, kOtherSyllable},  // jiá
-    {0x88FC, kOtherSyllable},  // xī
-    {0x8904, kOtherTone},      // qī
-    {0x891A, kOtherSyllable},  // zhǔ
-    {0x891C, kOtherTone},      // páo
-    {0x8940, kOtherTone},      // jì
-    {0x8954, kOtherTone},      // mǎn
-    {0x8962, kOtherSyllable},  // tǎn
-    {0x8983, kOtherSyllable},  // tán
-    {0x8995, kOtherSyllable},  // piē
-    {0x89A1, kOtherTone},      // xī
-    {0x8A11, kOtherSyllable},  // dàn
+    {0x84DC, kOtherTone},
+    {0x84FF, kOtherTone},
+    {0x850A, kOtherTone},
+    {0x8513, kOtherSyllable},
+    {0x8543, kOtherTone},
+    {0x8570, kOtherSyllable},
+    {0x8571, kOtherTone},
+    {0x857B, kOtherTone},
+    {0x8581, kOtherSyllable},
+    {0x85B3, kOtherSyllable},
+    {0x85F5, kOtherTone},
+    {0x8612, kOtherTone},
+    {0x8655, kOtherTone},
+    {0x86C3, kOtherTone},
+    {0x86F8, kOtherSyllable},
+    {0x8707, kOtherTone},
+    {0x870A, kOtherTone},
+    {0x8781, kOtherTone},
+    {0x878B, kOtherTone},
+    {0x87A7, kOtherTone},
+    {0x87C7, kOtherTone},
+    {0x87D0, kOtherSyllable},
+    {0x87F5, kOtherTone},
+    {0x8819, kOtherSyllable},
+    {0x8821, kOtherTone},
+    {0x8834, kOtherTone},
+    {0x8840, kOtherSyllable},
+    {0x884C, kOtherSyllable},
+    {0x8850, kOtherTone},
+    {0x8858, kOtherTone},
+    {0x8869, kOtherTone},
+    {0x8893, kOtherSyllable},
+    {0x88AE, kOtherTone},
+    {0x88B7, kOtherSyllable},
+    {0x88FC, kOtherSyllable},
+    {0x8904, kOtherTone},
+    {0x891A, kOtherSyllable},
+    {0x891C, kOtherTone},
+    {0x8940, kOtherTone},
+    {0x8954, kOtherTone},
+    {0x8962, kOtherSyllable},
+    {0x8983, kOtherSyllable},
+    {0x8995, kOtherSyllable},
+    {0x89A1, kOtherTone},
+    {0x8A11, kOtherSyllable},
 };
 
 TEST(Block84B0, ZhuyinDepartures)

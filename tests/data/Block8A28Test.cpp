@@ -11,14 +11,14 @@ const BlockFigures kBlock = {
     .tones = Counts{{1, 309}, {2, 346}, {3, 220}, {4, 525}},
     .neutralTone = 0, .placeholder = 0,
     .otherTone = 20, .otherSyllable = 22, .severalSyllables = 0,
-    .leadingDotCount = 12,  // rows whose Zhuyin has the dot while the Pinyin has a mark
+    .leadingDotCount = 12,
     .zhuyinTones = std::map<std::string, int>{{"", 302}, {"\u02CA", 343}, {"\u02C7", 218},
                                               {"\u02CB", 525}, {"\u00B7", 12}},
     .umlautRows = Cells{},
     .distinctPinyin = 554, .distinctZhuyin = 558, .distinctKeys = 1191,
     .identicalGroups = 163,
     .strokeMin = 2, .strokeMax = 29,
-    .strokeCounts = Counts{{2, 1}, {3, 0}, {29, 1}},  // U+8BA0 and U+8B9F, among the rows below
+    .strokeCounts = Counts{{2, 1}, {3, 0}, {29, 1}},
     .singleDigitStrokes = 164,
 };
 
@@ -133,50 +133,50 @@ TEST(Block8A28, FiguresOfEachRoutine)
     ExpectRoutines(kRoutines, "kRoutines");
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
-    {0x8A31, kOtherTone},      // xū
-    {0x8A82, kOtherSyllable},  // tiǎo
-    {0x8AAE, kOtherTone},      // huā
-    {0x8AB0, kOtherSyllable},  // shuí
-    {0x8AC6, kOtherSyllable},  // qī
-    {0x8B03, kOtherTone},      // xīng
-    {0x8B3E, kOtherTone},      // mán
-    {0x8C01, kOtherSyllable},  // shuí
-    {0x8C03, kOtherSyllable},  // tiáo
-    {0x8C29, kOtherTone},      // mán
-    {0x8C63, kOtherTone},      // jiān
-    {0x8C75, kOtherTone},      // zōng
-    {0x8CA3, kOtherSyllable},  // tè
-    {0x8CA4, kOtherTone},      // yì
-    {0x8CC1, kOtherSyllable},  // bì
-    {0x8CF9, kOtherSyllable},  // ài
-    {0x8D32, kOtherSyllable},  // bì
-    {0x8D3E, kOtherSyllable},  // gǔ
-    {0x8DB0, kOtherTone},      // ěr
-    {0x8DC4, kOtherTone},      // qiāng
-    {0x8DE2, kOtherSyllable},  // dài
-    {0x8DF2, kOtherSyllable},  // jié
-    {0x8DF6, kOtherTone},      // dá
-    {0x8E06, kOtherSyllable},  // qūn
-    {0x8E11, kOtherTone},      // jī
-    {0x8E26, kOtherSyllable},  // qī
-    {0x8E4A, kOtherSyllable},  // xī
-    {0x8E4C, kOtherTone},      // qiāng
-    {0x8E5B, kOtherSyllable},  // dài
-    {0x8E82, kOtherSyllable},  // tà
-    {0x8EC5, kOtherTone},      // yàn
-    {0x8EC9, kOtherTone},      // yù
-    {0x8F1A, kOtherSyllable},  // hàn
-    {0x8F27, kOtherSyllable},  // píng
-    {0x8F3E, kOtherSyllable},  // zhǎn
-    {0x8F4C, kOtherTone},      // xuě
-    {0x8F58, kOtherTone},      // huàn
-    {0x8F64, kOtherTone},      // lú
-    {0x8F73, kOtherTone},      // lú
-    {0x8F7D, kOtherTone},      // zǎi
-    {0x8F97, kOtherSyllable},  // zhǎn
-    {0x8F9F, kOtherSyllable},  // bì
+    {0x8A31, kOtherTone},
+    {0x8A82, kOtherSyllable},
+    {0x8AAE, kOtherTone},
+    {0x8AB0, kOtherSyllable},
+    {0x8AC6, kOtherSyllable},
+    {0x8B03, kOtherTone},
+    {0x8B3E, kOtherTone},
+    {0x8C01, kOtherSyllable},
+    {0x8C03, kOtherSyllable},
+    {0x8C29, kOtherTone},
+    {0x8C63, kOtherTone},
+    {0x8C75, kOtherTone},
+    {0x8CA3, kOtherSyllable},
+    {0x8CA4, kOtherTone},
+    {0x8CC1, kOtherSyllable},
+    {0x8CF9, kOtherSyllable},
+    {0x8D32, kOtherSyllable},
+    {0x8D3E, kOtherSyllable},
+    {0x8DB0, kOtherTone},
+    {0x8DC4, kOtherTone},
+    {0x8DE2, kOtherSyllable},
+    {0x8DF2, kOtherSyllable},
+    {0x8DF6, kOtherTone},
+    {0x8E06, kOtherSyllable},
+    {0x8E11, kOtherTone},
+    {0x8E26, kOtherSyllable},
+    {0x8E4A, kOtherSyllable},
+    {0x8E4C, kOtherTone},
+    {0x8E5B, kOtherSyllable},
+    {0x8E82, kOtherSyllable},
+    {0x8EC5, kOtherTone},
+    {0x8EC9, kOtherTone},
+    {0x8F1A, kOtherSyllable},
+    {0x8F27, kOtherSyllable},
+    {0x8F3E, kOtherSyllable},
+    {0x8F4C, kOtherTone},
+    {0x8F58, kOtherTone},
+    {0x8F64, kOtherTone},
+    {0x8F73, kOtherTone},
+    {0x8F7D, kOtherTone},
+    {0x8F97, kOtherSyllable},
+    {0x8F9F, kOtherSyllable},
 };
 
 TEST(Block8A28, ZhuyinDepartures)

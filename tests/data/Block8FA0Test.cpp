@@ -89,59 +89,59 @@ TEST(Block8FA0, FiguresOfEachRoutine)
 // Every row whose Zhuyin is not the one the rule gives for its Pinyin; the middle dot before the
 // rule's letters counts as another tone.
 const Departure kDepartures[] = {
-    {0x8FB7, kOtherTone},      // yī
-    {0x8FCA, kOtherSyllable},  // zā
-    {0x8FD8, kOtherSyllable},  // huán
-    {0x8FF1, kOtherTone},      // yǐ
-    {0x9027, kOtherTone},      // gǔ
-    {0x902E, kOtherTone},      // dài
-    {0x9046, kOtherSyllable},  // dì
-    {0x9056, kOtherTone},      // nán
-    {0x9062, kOtherTone},      // tà
-    {0x9084, kOtherSyllable},  // huán
-    {0x9099, kOtherTone},      // máng
-    {0x90C7, kOtherSyllable},  // xún
-    {0x90FD, kOtherSyllable},  // dū
-    {0x9142, kOtherSyllable},  // zàn
-    {0x9147, kOtherSyllable},  // zàn
-    {0x9156, kOtherSyllable},  // dān
-    {0x915C, kOtherTone},      // fū
-    {0x9162, kOtherSyllable},  // zuò
-    {0x91CF, kOtherTone},      // liáng
-    {0x91D0, kOtherSyllable},  // lí
-    {0x91FE, kOtherSyllable},  // yé
-    {0x9229, kOtherTone},      // lú
-    {0x922C, kOtherTone},      // duó
-    {0x9268, kOtherSyllable},  // xǐ
-    {0x928E, kOtherTone},      // qióng
-    {0x9291, kOtherSyllable},  // xiǎn
-    {0x92EA, kOtherTone},      // pū
-    {0x92F2, kOtherSyllable},  // bīng
-    {0x92F4, kOtherTone},      // zhèn
-    {0x9306, kOtherSyllable},  // qīng
-    {0x9343, kOtherTone},      // huò
-    {0x9345, kOtherTone},      // fǎ
-    {0x9348, kOtherSyllable},  // yāng
-    {0x9386, kOtherTone},      // qián
-    {0x93AC, kOtherSyllable},  // gǎo
-    {0x93BE, kOtherTone},      // wēn
-    {0x93CF, kOtherSyllable},  // wèi
-    {0x93D1, kOtherTone},      // dí
-    {0x93EF, kOtherTone},      // shuǎng
-    {0x93F1, kOtherTone},      // zhāng
-    {0x93F2, kOtherTone},      // qiān
-    {0x93F9, kOtherTone},      // qiǎng
-    {0x940B, kOtherTone},      // tàng
-    {0x9413, kOtherSyllable},  // duī
-    {0x943A, kOtherSyllable},  // dāng
-    {0x9466, kOtherTone},      // xián
-    {0x9467, kOtherTone},      // kuān
-    {0x9470, kOtherSyllable},  // yuè
-    {0x94A5, kOtherSyllable},  // yuè
-    {0x94DB, kOtherSyllable},  // dāng
-    {0x94E3, kOtherSyllable},  // xiǎn
-    {0x94F4, kOtherTone},      // tàng
-    {0x94FA, kOtherTone},      // pū
+    {0x8FB7, kOtherTone},
+    {0x8FCA, kOtherSyllable},
+    {0x8FD8, kOtherSyllable},
+    {0x8FF1, kOtherTone},
+    {0x9027, kOtherTone},
+    {0x902E, kOtherTone},
+    {0x9046, kOtherSyllable},
+    {0x9056, kOtherTone},
+    {0x9062, kOtherTone},
+    {0x9084, kOtherSyllable},
+    {0x9099, kOtherTone},
+    {0x90C7, kOtherSyllable},
+    {0x90FD, kOtherSyllable},
+    {0x9142, kOtherSyllable},
+    {0x9147, kOtherSyllable},
+    {0x9156, kOtherSyllable},
+    {0x915C, kOtherTone},
+    {0x9162, kOtherSyllable},
+    {0x91CF, kOtherTone},
+    {0x91D0, kOtherSyllable},
+    {0x91FE, kOtherSyllable},
+    {0x9229, kOtherTone},
+    {0x922C, kOtherTone},
+    {0x9268, kOtherSyllable},
+    {0x928E, kOtherTone},
+    {0x9291, kOtherSyllable},
+    {0x92EA, kOtherTone},
+    {0x92F2, kOtherSyllable},
+    {0x92F4, kOtherTone},
+    {0x9306, kOtherSyllable},
+    {0x9343, kOtherTone},
+    {0x9345, kOtherTone},
+    {0x9348, kOtherSyllable},
+    {0x9386, kOtherTone},
+    {0x93AC, kOtherSyllable},
+    {0x93BE, kOtherTone},
+    {0x93CF, kOtherSyllable},
+    {0x93D1, kOtherTone},
+    {0x93EF, kOtherTone},
+    {0x93F1, kOtherTone},
+    {0x93F2, kOtherTone},
+    {0x93F9, kOtherTone},
+    {0x940B, kOtherTone},
+    {0x9413, kOtherSyllable},
+    {0x943A, kOtherSyllable},
+    {0x9466, kOtherTone},
+    {0x9467, kOtherTone},
+    {0x9470, kOtherSyllable},
+    {0x94A5, kOtherSyllable},
+    {0x94DB, kOtherSyllable},
+    {0x94E3, kOtherSyllable},
+    {0x94F4, kOtherTone},
+    {0x94FA, kOtherTone},
 };
 
 TEST(Block8FA0, ZhuyinDepartures)

@@ -11,8 +11,6 @@ namespace {
 const BlockFigures kBlock = {
     .first = 0x9518, .last = 0x9A8F,
     .tones = Counts{{1, 344}, {2, 407}, {3, 192}, {4, 456}, {5, 1}},
-    // 1,352 rows spell their Pinyin, U+97A1 among them; U+95E7 and U+987C hold the rule's Zhuyin
-    // too
     .ordinary = 1353, .placeholder = 0, .ownZhuyin = 46,
     .neutralRows = Cells{0x97A1},
     .otherTone = 21, .otherSyllable = 25, .severalSyllables = 0,
@@ -32,7 +30,6 @@ TEST(Block9518, FiguresOfTheWholeBlock)
     std::set<std::string> umlaut;
     for (const std::uint32_t c : f.umlautRows) umlaut.insert(Row(c).pinyin);
     ExpectFigure("the Pinyin of the rows with ü", umlaut, std::set<std::string>{"lǘ"});
-    // every stroke count from 2 to 30 occurs, and 39 above them
     std::set<int> counts;
     for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
     ExpectFigure("the stroke counts from U+9518 to U+9A8F", counts,
@@ -201,54 +198,54 @@ TEST(Block9518, RowsOfTheBlock)
     ExpectRows(kRows, "kRows");
 }
 
-// Every row whose Zhuyin is not the one the rule gives, with the Pinyin it departs from.
+// Every row whose Zhuyin is not the one the rule gives, and how it departs.
 const Departure kDepartures[] = {
-    {0x952A, kOtherTone},      // huò
-    {0x9550, kOtherSyllable},  // gǎo
-    {0x955D, kOtherTone},      // dí
-    {0x9566, kOtherSyllable},  // duī
-    {0x956A, kOtherTone},      // qiǎng
-    {0x958C, kOtherTone},      // kāng
-    {0x9596, kOtherSyllable},  // shuǐ
-    {0x95A4, kOtherSyllable},  // hé
-    {0x95CE, kOtherTone},      // quán
-    {0x95F7, kOtherTone},      // mèn
-    {0x9619, kOtherTone},      // quē
-    {0x9674, kOtherTone},      // pī
-    {0x9691, kOtherSyllable},  // qí
-    {0x9697, kOtherSyllable},  // wěi
-    {0x96A1, kOtherTone},      // sà
-    {0x96A9, kOtherSyllable},  // ào
-    {0x96BD, kOtherSyllable},  // jùn
-    {0x96CB, kOtherSyllable},  // jùn
-    {0x9705, kOtherTone},      // zhá
-    {0x9732, kOtherSyllable},  // lòu
-    {0x9748, kOtherTone},      // lìng
-    {0x974E, kOtherTone},      // hè
-    {0x974F, kOtherTone},      // hè
-    {0x9753, kOtherSyllable},  // jìng
-    {0x975A, kOtherSyllable},  // jìng
-    {0x976C, kOtherSyllable},  // jiān
-    {0x9786, kOtherTone},      // bǐng
-    {0x97AC, kOtherTone},      // jiàn
-    {0x980A, kOtherTone},      // xù
-    {0x9821, kOtherSyllable},  // jié
-    {0x9835, kOtherSyllable},  // jūn
-    {0x983B, kOtherSyllable},  // bīn
-    {0x9889, kOtherSyllable},  // jié
-    {0x98A9, kOtherSyllable},  // biāo
-    {0x98AA, kOtherTone},      // guā
-    {0x98C2, kOtherSyllable},  // liù
-    {0x990E, kOtherSyllable},  // lè
-    {0x993E, kOtherTone},      // liù
-    {0x9942, kOtherTone},      // wēn
-    {0x998F, kOtherTone},      // liù
-    {0x99D8, kOtherSyllable},  // tái
-    {0x99F2, kOtherTone},      // zhōu
-    {0x9A03, kOtherSyllable},  // sì
-    {0x9A43, kOtherSyllable},  // piào
-    {0x9A4F, kOtherSyllable},  // zhàn
-    {0x9A80, kOtherSyllable},  // tái
+    {0x952A, kOtherTone},
+    {0x9550, kOtherSyllable},
+    {0x955D, kOtherTone},
+    {0x9566, kOtherSyllable},
+    {0x956A, kOtherTone},
+    {0x958C, kOtherTone},
+    {0x9596, kOtherSyllable},
+    {0x95A4, kOtherSyllable},
+    {0x95CE, kOtherTone},
+    {0x95F7, kOtherTone},
+    {0x9619, kOtherTone},
+    {0x9674, kOtherTone},
+    {0x9691, kOtherSyllable},
+    {0x9697, kOtherSyllable},
+    {0x96A1, kOtherTone},
+    {0x96A9, kOtherSyllable},
+    {0x96BD, kOtherSyllable},
+    {0x96CB, kOtherSyllable},
+    {0x9705, kOtherTone},
+    {0x9732, kOtherSyllable},
+    {0x9748, kOtherTone},
+    {0x974E, kOtherTone},
+    {0x974F, kOtherTone},
+    {0x9753, kOtherSyllable},
+    {0x975A, kOtherSyllable},
+    {0x976C, kOtherSyllable},
+    {0x9786, kOtherTone},
+    {0x97AC, kOtherTone},
+    {0x980A, kOtherTone},
+    {0x9821, kOtherSyllable},
+    {0x9835, kOtherSyllable},
+    {0x983B, kOtherSyllable},
+    {0x9889, kOtherSyllable},
+    {0x98A9, kOtherSyllable},
+    {0x98AA, kOtherTone},
+    {0x98C2, kOtherSyllable},
+    {0x990E, kOtherSyllable},
+    {0x993E, kOtherTone},
+    {0x9942, kOtherTone},
+    {0x998F, kOtherTone},
+    {0x99D8, kOtherSyllable},
+    {0x99F2, kOtherTone},
+    {0x9A03, kOtherSyllable},
+    {0x9A43, kOtherSyllable},
+    {0x9A4F, kOtherSyllable},
+    {0x9A80, kOtherSyllable},
 };
 
 TEST(Block9518, ZhuyinDepartures)

@@ -12,7 +12,6 @@ namespace {
 const BlockFigures kBlock = {
     .first = 0x9A90, .last = 0x9FA5,
     .tones = Counts{{1, 406}, {2, 417}, {3, 160}, {4, 317}, {5, 2}},
-    // 1,271 rows hold the Zhuyin the rules spell, the two neutral-tone rows among them
     .ordinary = 1269, .placeholder = 0, .ownZhuyin = 31,
     .neutralRows = Cells{0x9B98, 0x9EB6},
     .otherTone = 20, .otherSyllable = 11, .severalSyllables = 0,
@@ -162,37 +161,37 @@ TEST(Block9A90, RowsOfTheBlock)
 // Every row whose Zhuyin is not the regular spelling of its Pinyin, with that Pinyin. Of the rows
 // of another syllable, three keep the tone of their Pinyin and eight do not.
 const Departure kDepartures[] = {
-    {0x9A9C, kOtherTone},      // áo
-    {0x9AA0, kOtherSyllable},  // piào
-    {0x9B63, kOtherSyllable},  // yú
-    {0x9B79, kOtherTone},      // mó
-    {0x9B96, kOtherTone},      // shí
-    {0x9BB4, kOtherTone},      // xiū
-    {0x9BCE, kOtherTone},      // chéng
-    {0x9BCF, kOtherTone},      // lí
-    {0x9C18, kOtherTone},      // shì
-    {0x9C3E, kOtherSyllable},  // piào, the tone of its Pinyin
-    {0x9C6A, kOtherSyllable},  // shǔ
-    {0x9C6B, kOtherTone},      // ài
-    {0x9D2B, kOtherTone},      // tián
-    {0x9D48, kOtherTone},      // ě
-    {0x9D4E, kOtherTone},      // tuǒ
-    {0x9D4F, kOtherTone},      // bū
-    {0x9D51, kOtherSyllable},  // jiān, the tone of its Pinyin
-    {0x9DAB, kOtherTone},      // dōng
-    {0x9DBA, kOtherTone},      // jī
-    {0x9DBB, kOtherSyllable},  // gǔ
-    {0x9E58, kOtherSyllable},  // gǔ
-    {0x9E61, kOtherTone},      // jī
-    {0x9E83, kOtherSyllable},  // páo
-    {0x9E89, kOtherTone},      // jiān
-    {0x9E97, kOtherTone},      // lí
-    {0x9EBC, kOtherSyllable},  // mó
-    {0x9EBD, kOtherSyllable},  // mó
-    {0x9EEE, kOtherTone},      // dàn
-    {0x9EF5, kOtherSyllable},  // dǎn, the tone of its Pinyin
-    {0x9F4E, kOtherTone},      // jí
-    {0x9F57, kOtherTone},      // yīn
+    {0x9A9C, kOtherTone},
+    {0x9AA0, kOtherSyllable},
+    {0x9B63, kOtherSyllable},
+    {0x9B79, kOtherTone},
+    {0x9B96, kOtherTone},
+    {0x9BB4, kOtherTone},
+    {0x9BCE, kOtherTone},
+    {0x9BCF, kOtherTone},
+    {0x9C18, kOtherTone},
+    {0x9C3E, kOtherSyllable},
+    {0x9C6A, kOtherSyllable},
+    {0x9C6B, kOtherTone},
+    {0x9D2B, kOtherTone},
+    {0x9D48, kOtherTone},
+    {0x9D4E, kOtherTone},
+    {0x9D4F, kOtherTone},
+    {0x9D51, kOtherSyllable},
+    {0x9DAB, kOtherTone},
+    {0x9DBA, kOtherTone},
+    {0x9DBB, kOtherSyllable},
+    {0x9E58, kOtherSyllable},
+    {0x9E61, kOtherTone},
+    {0x9E83, kOtherSyllable},
+    {0x9E89, kOtherTone},
+    {0x9E97, kOtherTone},
+    {0x9EBC, kOtherSyllable},
+    {0x9EBD, kOtherSyllable},
+    {0x9EEE, kOtherTone},
+    {0x9EF5, kOtherSyllable},
+    {0x9F4E, kOtherTone},
+    {0x9F57, kOtherTone},
 };
 
 TEST(Block9A90, ZhuyinDepartures)

@@ -1,11 +1,13 @@
 // The one form of the blocks' data checks: each block keeps its figures as tables of data in the
 // shapes below, and these checks compare them with what the reading service answers. Every figure
-// carries the place where it is written: a figure the answers no longer give fails there, named as
-// it is written (`.tones` of `kBlock`, the entry of `kRows` for U+6C49), with the C++ text that
-// holds what the service answers now.
+// carries the place where it is written: a figure the answers no longer give fails at the first
+// line of its text, named as it is written (`.tones` of `kBlock`, the entry of `kRows` for U+6C49);
+// the failure quotes that text whole and gives the C++ text that holds what the service answers
+// now, to write in its place.
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -82,26 +84,69 @@ std::string Literal(const std::set<int>& values);
 std::string Literal(const std::vector<Cells>& groups);
 std::string CodePointLiteral(std::uint32_t codePoint);  // 0x6C49
 
-// Fails at `where`, the place where `figure` is pinned as `pinned`, and says what the service
-// answers now and the text to write there if the change is meant.
-void ReportPin(const std::source_location& where, std::string_view figure, std::string_view pinned,
-               std::string_view answered, std::string_view write);
+// Where the text of a pinned figure stands in the source, found from the place the compiler
+// records for it: the whole text that a meant change replaces, on one line or over several, with
+// comments or not. A failure points at its first line and quotes it.
+class PinPlace {
+public:
+    enum class Form { Value, Field, Entry, Argument };
+
+    // A value that begins at `where`: a Pinned<T> of a variable or of an aggregate's member.
+    static PinPlace Value(const std::source_location& where) { return {where, Form::Value, {}, 0}; }
+    // The value of the designated field `field` (".tones"), which begins at `where`; the text is the
+    // designator with its value, `.tones = Counts{…}`.
+    static PinPlace Field(const std::source_location& where, std::string_view field)
+    {
+        return {where, Form::Field, std::string(field), 0};
+    }
+    // The braced entry of a table that holds `where`: a Written<T> begins inside it.
+    static PinPlace Entry(const std::source_location& where) { return {where, Form::Entry, {}, 0}; }
+    // The argument `index` (from 0) of the call at `where`. g++ records a default argument's
+    // std::source_location::current() at the opening parenthesis of the call, also where the
+    // conversion of an argument takes it, so an argument's own place is read from the call.
+    static PinPlace Argument(const std::source_location& where, int index)
+    {
+        return {where, Form::Argument, {}, index};
+    }
+
+    const std::source_location& Where() const { return where_; }
+    Form GetForm() const { return form_; }
+    const std::string& FieldName() const { return field_; }
+    int Index() const { return index_; }
+
+private:
+    PinPlace(const std::source_location& where, Form form, std::string field, int index)
+        : where_(where), form_(form), field_(std::move(field)), index_(index)
+    {
+    }
+    std::source_location where_;
+    Form form_;
+    std::string field_;
+    int index_;
+};
+
+// Fails where `figure`, pinned as `pinned`, is written, and says what the service answers now and
+// the edit that writes `write` in its place if the change is meant: which text of which lines to
+// replace, quoted as it stands.
+void ReportPin(const PinPlace& place, std::string_view figure, std::string_view pinned, std::string_view answered,
+               std::string_view write);
 
 // A pinned figure against what the answers give; `figure` says which it is.
 template <class T>
 void ExpectPinned(std::string_view figure, const Pinned<T>& pinned, const std::type_identity_t<T>& answered)
 {
     if (pinned && !(*pinned == answered))
-        ReportPin(pinned.Where(), figure, Literal(*pinned), Literal(answered), Literal(answered));
+        ReportPin(PinPlace::Value(pinned.Where()), figure, Literal(*pinned), Literal(answered), Literal(answered));
 }
 
-// A figure a test computes from the answers against the value written in the call, where a
-// failure points.
+// A figure a test computes from the answers against the value written as the call's third
+// argument, where a failure points. `where` is the call.
 template <class T>
 void ExpectFigure(std::string_view figure, const T& answered, const std::type_identity_t<T>& pinned,
                   std::source_location where = std::source_location::current())
 {
-    if (!(pinned == answered)) ReportPin(where, figure, Literal(pinned), Literal(answered), Literal(answered));
+    if (!(pinned == answered))
+        ReportPin(PinPlace::Argument(where, 2), figure, Literal(pinned), Literal(answered), Literal(answered));
 }
 
 // "U+XXXX", for messages.
@@ -206,9 +251,12 @@ constexpr ZhuyinKind kOtherSyllable = ZhuyinKind::OtherSyllable;
 constexpr ZhuyinKind kSeveralSyllables = ZhuyinKind::SeveralSyllables;
 
 // Every listed row departs in the listed way, the list ascending, and no other row from first to
-// last departs. A row to add is placed after the listed entry before it, or where the call is when
-// there is none.
+// last departs. A failure gives the edit of the list that holds what the answers give: an entry to
+// change, to remove, or to add beside the nearest listed row that departs.
 void ExpectDepartures(std::uint32_t first, std::uint32_t last, std::span<const Departure> listed,
-                      std::string_view name, std::source_location call = std::source_location::current());
+                      std::string_view name);
+// The same with the way each row departs from `kindOf` in place of the service's answers.
+void ExpectDeparturesOf(std::uint32_t first, std::uint32_t last, std::span<const Departure> listed,
+                        std::string_view name, const std::function<ZhuyinKind(std::uint32_t)>& kindOf);
 
 }  // namespace rubytest

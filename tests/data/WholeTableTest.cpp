@@ -42,18 +42,16 @@ TEST(WholeTable, FiguresOfEveryRow)
     ExpectFigure("the keys that do not follow their Pinyin", f.ownKeyRows, Cells{0x5462});
     ExpectFigure("the shortest Pinyin", f.pinyinMinLength, 1u);
     ExpectFigure("the longest Pinyin", f.pinyinMaxLength, 6u);
-    // stroke counts 1 to 36, 39 and 51
     std::set<int> counts;
     for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
     ExpectFigure("the stroke counts of the table", counts,
                  std::set<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 51});
-    // the syllables of the inventory that occur, and the two syllabic nasals
+    // the syllables of the inventory that occur, and the syllabic nasals m and n
     std::set<std::string> nasals;
     for (const std::string& s : f.syllables)
         if (s == "m" || s == "n") nasals.insert(s);
     ExpectFigure("the syllabic nasals", nasals, std::set<std::string>{"m", "n"});
-    // the rows spell 405 syllables of the inventory besides the nasals
     ExpectFigure("the syllables besides the nasals", f.syllables.size() - nasals.size(), 405u);
 }
 
