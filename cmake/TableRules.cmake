@@ -8,10 +8,11 @@
 # Sets the SOURCES variable to the generated sources and the STAMP variable to the file that
 # says the step that writes them has run: a target that compiles the sources lists both among
 # its sources, so that Makefiles run the step before they compile. tablegen alone says which
-# files are the table's: the build hands it the folder, never a list of files. A bad row, or any other .tsv file in the
-# table's folders (a copy left beside the data), stops the build at the check with tablegen's one
-# line, `file:line: what is wrong`; the check's command line and its one output keep what the
-# build prints around that line short. Once the fault is gone, the next build goes on.
+# files are the table's: the build hands it the folder, never a list of files. A bad row, or any
+# other .tsv file in the table's folders (a copy left beside the data), stops the build at the
+# check with tablegen's one line, `file:line: what is wrong`; the check's command line and its
+# one output keep what the build prints around that line short. Once the fault is gone, the next
+# build goes on.
 function(ruby_table_rules)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TABLEGEN;TABLE_DIR;OUTPUT_DIR;SOURCES;STAMP" "")
 

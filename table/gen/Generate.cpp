@@ -117,6 +117,14 @@ std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTable(const std
     return routines;
 }
 
+// The data files of the folder `tableDir` (TABLEDIR), read and checked with the table they make.
+std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTableDir(const std::string& tableDir)
+{
+    if (tableDir.empty()) throw ArgumentError(Argument("TABLEDIR", tableDir) + " is empty");
+    CheckFolder("TABLEDIR", tableDir);
+    return ReadTable(TableFiles(tableDir));
+}
+
 // The entries of `folder`, in path order, but for those whose names begin with "." (the shell's
 // * leaves them out too: editor lock files such as .#6C14.tsv, macOS's ._6C14.tsv); throws
 // DataError naming the folder when it cannot be read.
@@ -219,18 +227,6 @@ std::vector<std::string> TableFiles(const std::string& tableDir)
     if (strays.size() > 2) what += " (and " + std::to_string(strays.size() - 1) + " more files or folders likewise)";
     throw ErrorAt(strays.front().first, 0, what);
 }
-
-namespace {
-
-// The data files of the folder `tableDir` (TABLEDIR), read and checked with the table they make.
-std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTableDir(const std::string& tableDir)
-{
-    if (tableDir.empty()) throw ArgumentError(Argument("TABLEDIR", tableDir) + " is empty");
-    CheckFolder("TABLEDIR", tableDir);
-    return ReadTable(TableFiles(tableDir));
-}
-
-}  // namespace
 
 void Check(const std::string& tableDir)
 {
