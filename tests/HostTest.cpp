@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/RowChecks.h"
+#include "data/Figures.h"
 #include "host/Registry.h"
 #include "host/Testing.h"
 #include "host/Text.h"
@@ -58,7 +58,8 @@ TEST_F(ObjectModel, AnAggregateAnswersWithTheServicesMadeForIt)
     EXPECT_EQ(outer.AddRef(), 3) << "one reference of its own and the one answered";
     outer.Release();
     auto* readings = static_cast<IRubyLibData*>(answer);
-    rubytest::ExpectFigure("the answer of GetPinyin for U+4E00", readings->GetPinyin(0x4E00).ToUTF8(), "yī");
+    ASSERT_FALSE(rubytest::DataFileRow(0x4E00).pinyin.empty());
+    EXPECT_EQ(readings->GetPinyin(0x4E00).ToUTF8(), rubytest::DataFileRow(0x4E00).pinyin);
     // The service asks its outer object for the other interfaces.
     IPMUnknown* startup = readings->QueryInterface(host::kStartupShutdownServiceIID);
     EXPECT_NE(startup, nullptr);

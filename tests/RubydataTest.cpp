@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "FakeOuter.h"
-#include "data/RowChecks.h"
+#include "data/Figures.h"
 #include "host/Testing.h"
 #include "service/Rubydata.h"
 
 namespace {
-using rubytest::ExpectFigure;
+using rubytest::DataFileRow;
 using rubytest::RowCells;
 using table_shape::kFirstCodePoint;
 using table_shape::kCellsPerRow;
@@ -31,13 +31,14 @@ TEST(Rubydata, TheSixQueriesAnswerTheColumnsOfTheRow)
 {
     const Service service = Create();
     const std::uint32_t first = 0x4E00;
-    ExpectFigure("the answer of GetPinyin for U+4E00", service->GetPinyin(first).ToUTF8(), "yī");
-    ExpectFigure("the answer of GetPinyinCapitalized for U+4E00", service->GetPinyinCapitalized(first).ToUTF8(),
-                 "Yī");
-    ExpectFigure("the answer of GetPinyinUpper for U+4E00", service->GetPinyinUpper(first).ToUTF8(), "YĪ");
-    ExpectFigure("the answer of GetZhuyin for U+4E00", service->GetZhuyin(first).ToUTF8(), "ㄧ");
-    ExpectFigure("the answer of GetStrokeCount for U+4E00", service->GetStrokeCount(first).ToUTF8(), "1");
-    ExpectFigure("the answer of GetReadingKey for U+4E00", service->GetReadingKey(first).ToUTF8(), "YI1,01;");
+    const RowCells& row = DataFileRow(first);
+    ASSERT_FALSE(row.pinyin.empty()) << "the data files hold U+4E00";
+    EXPECT_EQ(service->GetPinyin(first).ToUTF8(), row.pinyin);
+    EXPECT_EQ(service->GetPinyinCapitalized(first).ToUTF8(), row.capitalized);
+    EXPECT_EQ(service->GetPinyinUpper(first).ToUTF8(), row.upper);
+    EXPECT_EQ(service->GetZhuyin(first).ToUTF8(), row.zhuyin);
+    EXPECT_EQ(service->GetStrokeCount(first).ToUTF8(), row.strokes);
+    EXPECT_EQ(service->GetReadingKey(first).ToUTF8(), row.key);
 }
 
 TEST(Rubydata, TheTableIsReservedOnceForEveryCell)
@@ -67,7 +68,7 @@ TEST(Rubydata, AnAnswerIsTheCallersOwnCopy)
     const std::uint32_t c = 0x4E00;
     WideString answer = service->GetPinyin(c);
     answer = WideString("changed", -1);
-    ExpectFigure("the answer of GetPinyin for U+4E00", service->GetPinyin(c).ToUTF8(), "yī");
+    EXPECT_EQ(service->GetPinyin(c).ToUTF8(), DataFileRow(c).pinyin);
 }
 
 TEST(Rubydata, InstancesShareNothing)
@@ -78,8 +79,8 @@ TEST(Rubydata, InstancesShareNothing)
     EXPECT_NE(first->table->items, second->table->items);
     first.reset();
     const std::uint32_t c = 0x5377;
-    ExpectFigure("the answer of GetPinyin for U+5377", second->GetPinyin(c).ToUTF8(), "juàn");
-    ExpectFigure("the answer of GetReadingKey for U+5377", second->GetReadingKey(c).ToUTF8(), "JUAN4,08;");
+    EXPECT_EQ(second->GetPinyin(c).ToUTF8(), DataFileRow(c).pinyin);
+    EXPECT_EQ(second->GetReadingKey(c).ToUTF8(), DataFileRow(c).key);
 }
 
 TEST(Rubydata, DestroyingReleasesEverythingAndNullIsNothing)
@@ -193,7 +194,8 @@ TEST(Rubydata, AFailedCopyInAQueryPassesOnAndChangesNothing)
         return RowCells{row[0].ToUTF8(), row[1].ToUTF8(), row[2].ToUTF8(),
                         row[3].ToUTF8(), row[4].ToUTF8(), row[5].ToUTF8()};
     };
-    ExpectFigure("the six cells of U+5462", cells(), RowCells{"ne", "Ne", "NE", "ㄋㄜ", "8", "NI2,08;"});
+    ASSERT_FALSE(DataFileRow(c).pinyin.empty());
+    EXPECT_EQ(cells(), DataFileRow(c));
     const RowCells before = cells();
     for (const auto& q : queries) {
         SCOPED_TRACE(q.name);

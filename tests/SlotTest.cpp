@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FakeOuter.h"
-#include "data/RowChecks.h"
+#include "data/Figures.h"
 #include "host/Allocator.h"
 #include "host/Testing.h"
 #include "plugin/PlugIn.h"
@@ -49,19 +49,25 @@ TEST(Slots, ReadingServiceAnswersEachColumnFromItsSlot)
     IPMUnknown* service = CreateRubydata(&outer);
     ExpectForwardingSlots(service, outer, &other);
 
+    // The row of U+4E00 as its data file and the rules give it: six cells that differ from each
+    // other, so that a slot that answers another column is told.
+    const std::uint32_t codePoint = 0x4E00;
+    const rubytest::RowCells& row = rubytest::DataFileRow(codePoint);
     const struct {
         std::size_t slot;
         const char* operation;
-        rubytest::Pinned<std::string> answer;  // for U+4E00
+        const std::string& answer;
     } slots[] = {
-        {3, "GetReadingKey", "YI1,01;"}, {4, "GetPinyin", "yī"},  {5, "GetPinyinCapitalized", "Yī"},
-        {6, "GetPinyinUpper", "YĪ"},     {7, "GetZhuyin", "ㄧ"}, {8, "GetStrokeCount", "1"},
+        {3, "GetReadingKey", row.key},     {4, "GetPinyin", row.pinyin}, {5, "GetPinyinCapitalized", row.capitalized},
+        {6, "GetPinyinUpper", row.upper}, {7, "GetZhuyin", row.zhuyin}, {8, "GetStrokeCount", row.strokes},
     };
-    const std::uint32_t codePoint = 0x4E00;
     for (const auto& s : slots) {
         SCOPED_TRACE(testing::Message() << "slot " << s.slot + 1 << ": " << s.operation);
-        rubytest::ExpectPinned(std::string("the answer of ") + s.operation + " for U+4E00 in `slots`", s.answer,
-                               CallSlot<WideString>(service, s.slot, &codePoint).ToUTF8());
+        for (const auto& column : slots) {
+            if (&column == &s) continue;
+            ASSERT_NE(s.answer, column.answer) << "the cells of U+4E00 tell the columns apart";
+        }
+        EXPECT_EQ(CallSlot<WideString>(service, s.slot, &codePoint).ToUTF8(), s.answer);
     }
     DestroyRubydata(service);
 }

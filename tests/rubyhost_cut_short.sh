@@ -5,7 +5,7 @@
 # loader maps: the ELF header, the program header table, a loadable segment, one byte before
 # the end of the last. A copy that keeps every loadable segment and loses only what lies past
 # them (section headers, debug information) loads and answers: a line of its output matches ROW,
-# the pattern of the line for 一.
+# the pattern of the line for 一 as rubyhost_check.sh takes it.
 set -u
 dir="$(dirname "$0")"
 rubyhost=$1 bundle=$2 row=$3

@@ -5,7 +5,7 @@
 # names the path and its kind, and status 1. dlopen of a FIFO waits for a writer forever, so each
 # run has a time limit: a FIFO that reaches dlopen fails here with status 124 rather than
 # hanging. A link to the real bundle still loads: a line of its output matches ROW, the pattern of
-# the line for 一.
+# the line for 一 as rubyhost_check.sh takes it.
 set -u
 dir="$(dirname "$0")"
 rubyhost=$1 bundle=$2 row=$3

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <memory>
 
+#include "DataFile.h"
+#include "Generate.h"
 #include "Rules.h"
 #include "Utf8.h"
 #include "service/Rubydata.h"
@@ -43,6 +45,37 @@ std::string ZhuyinTone(const std::u32string& zhuyin)
 }
 
 }  // namespace
+
+std::vector<RowCells> DataFileRows(const std::string& tableDir)
+{
+    std::vector<RowCells> rows(kLastCodePoint - kFirstCodePoint + 1);
+    std::vector<std::string> paths;
+    try {
+        paths = tablegen::TableFiles(tableDir);
+    } catch (const tablegen::DataError&) {
+    }
+    for (const std::string& path : paths) {
+        try {
+            for (const tablegen::Row& r : tablegen::ReadDataFile(path).rows) {
+                if (r.codePoint < kFirstCodePoint || r.codePoint > kLastCodePoint) continue;
+                rows[r.codePoint - kFirstCodePoint] = {
+                    tablegen::EncodeUtf8(r.pinyin), tablegen::EncodeUtf8(tablegen::Capitalized(r.pinyin)),
+                    tablegen::EncodeUtf8(tablegen::Upper(r.pinyin)), tablegen::EncodeUtf8(r.zhuyin),
+                    std::to_string(r.strokes), r.key};
+            }
+        } catch (const tablegen::DataError&) {
+        }
+    }
+    return rows;
+}
+
+const RowCells& DataFileRow(std::uint32_t codePoint)
+{
+    static const std::vector<RowCells> rows = DataFileRows(std::string(RUBY_SOURCE_DIR) + "/table");
+    static const RowCells none;
+    if (codePoint < kFirstCodePoint || codePoint > kLastCodePoint) return none;
+    return rows[codePoint - kFirstCodePoint];
+}
 
 const RowCells& Row(std::uint32_t codePoint)
 {
@@ -150,63 +183,61 @@ ZhuyinKind ZhuyinKindOf(const RowCells& row)
     return ZhuyinKind::OtherSyllable;
 }
 
-std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last)
-{
-    std::vector<std::uint32_t> rows;
-    for (std::uint32_t c = first; c <= last; ++c)
-        if (ZhuyinKindOf(Row(c)) != ZhuyinKind::Rule) rows.push_back(c);
-    return rows;
-}
-
 int Figures::DistinctPinyinWithoutPlaceholder() const
 {
     return static_cast<int>(pinyin.size() - pinyin.count("none"));
 }
 
-Figures Compute(std::uint32_t first, std::uint32_t last)
+Figures Compute(std::uint32_t first, std::uint32_t last, const RowSource& rowOf)
 {
     Figures f;
     std::map<std::vector<std::string>, std::vector<std::uint32_t>> byCells;
+    int readings = 0;  // rows with a reading so far
+    const auto strokesOf = [&rowOf](std::uint32_t c) { return std::atoi(rowOf(c).strokes.c_str()); };
     for (std::uint32_t c = first; c <= last; ++c) {
-        const RowCells& row = Row(c);
+        const RowCells& row = rowOf(c);
         const std::u32string pinyin = Decode(row.pinyin);
         const std::u32string zhuyin = Decode(row.zhuyin);
+        const int strokes = strokesOf(c);
+        const int tone = ToneOf(row.pinyin);
         ++f.rows;
-        ++f.tones[ToneOf(row.pinyin)];
+        ++f.tones[tone];
         switch (KindOf(row)) {
         case RowKind::Ordinary: ++f.ordinary; break;
         case RowKind::NeutralTone: ++f.neutralTone; f.neutralRows.push_back(c); break;
         case RowKind::Placeholder: ++f.placeholder; f.placeholders.push_back(c); break;
         case RowKind::OwnZhuyin: ++f.ownZhuyin; break;
         }
+        if (KindOf(row) != RowKind::Ordinary) f.irregularRows.push_back(c);
         f.pinyin.insert(row.pinyin);
-        if (row.pinyin != "none") f.syllables.insert(Syllable(row.pinyin));
+        const std::string syllable = Syllable(row.pinyin);
+        if (row.pinyin != "none") f.syllables.insert(syllable);
+        if (!syllable.empty() && (syllable[0] == 'a' || syllable[0] == 'e' || syllable[0] == 'o'))
+            f.noInitialRows.push_back(c);
         f.zhuyinValues.insert(row.zhuyin);
         f.keys.insert(row.key);
         ++f.pinyinLengths[pinyin.size()];
-        if (c > first && std::atoi(row.strokes.c_str()) < std::atoi(Row(c - 1).strokes.c_str()))
-            f.strokeFalls.push_back(c);
-        ++f.strokes[std::atoi(row.strokes.c_str())];
-        const std::size_t pinyinLength = pinyin.size();
-        const std::size_t zhuyinLength = zhuyin.size();
-        const std::size_t keyLength = row.key.size();
-        if (f.rows == 1) {
-            f.pinyinMinLength = f.pinyinMaxLength = pinyinLength;
-            f.zhuyinMinLength = f.zhuyinMaxLength = zhuyinLength;
-            f.keyMinLength = f.keyMaxLength = keyLength;
-        }
-        f.keyMinLength = std::min(f.keyMinLength, keyLength);
-        f.keyMaxLength = std::max(f.keyMaxLength, keyLength);
-        f.pinyinMinLength = std::min(f.pinyinMinLength, pinyinLength);
-        f.pinyinMaxLength = std::max(f.pinyinMaxLength, pinyinLength);
-        f.zhuyinMinLength = std::min(f.zhuyinMinLength, zhuyinLength);
-        f.zhuyinMaxLength = std::max(f.zhuyinMaxLength, zhuyinLength);
-        if (pinyin.find_first_of(U"\u00FC\u01D8\u01DA\u01DC") != std::u32string::npos)
+        ++f.zhuyinLengths[zhuyin.size()];
+        ++f.keyLengths[row.key.size()];
+        if (c > first && strokes < strokesOf(c - 1)) f.strokeFalls.push_back(c);
+        if (c > first && row == rowOf(c - 1)) f.repeatRows.push_back(c);
+        ++f.strokes[strokes];
+        if (strokes < 10) f.singleDigitStrokeRows.push_back(c);
+        if (strokes >= 22) f.heavyStrokeRows.push_back(c);
+        if (zhuyin.size() > 4) f.longZhuyinRows.push_back(c);
+        if (pinyin.find_first_of(U"\u00FC\u01D8\u01DA\u01DC") != std::u32string::npos) {
             f.umlautRows.push_back(c);
-        if (!zhuyin.empty() && zhuyin.front() == U'\u00B7') f.leadingDotRows.push_back(c);
+            f.umlautPinyin.insert(row.pinyin);
+        }
+        if (row.key.find('V') != std::string::npos) f.vKeyRows.push_back(c);
+        if (!zhuyin.empty() && zhuyin.front() == U'\u00B7') {
+            f.leadingDotRows.push_back(c);
+            if (tone == 5) f.leadingDotNeutralRows.push_back(c);
+        }
         if (zhuyin.find(U'\u00B7') != std::u32string::npos &&
             zhuyin.find_first_of(U"\u02CA\u02C7\u02CB") != std::u32string::npos)
             f.dotAndSignRows.push_back(c);
+        if (zhuyin.find(U'\u3129') != std::u32string::npos) ++f.zhuyinWithIu;
         if (row.key != RuleKey(row.pinyin, row.strokes)) f.ownKeyRows.push_back(c);
         if (row.capitalized != tablegen::EncodeUtf8(tablegen::Capitalized(pinyin)) ||
             row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
@@ -222,18 +253,47 @@ Figures Compute(std::uint32_t first, std::uint32_t last)
             break;
         case ZhuyinKind::NotBopomofo: break;  // counted in nonBopomofo below
         }
+        if (ZhuyinKindOf(row) != ZhuyinKind::Rule) f.zhuyinDepartures.push_back(c);
         byCells[{row.pinyin, row.capitalized, row.upper, row.zhuyin, row.strokes, row.key}].push_back(c);
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
             f.nonBopomofo.push_back(c);
         for (const char32_t letter : pinyin)
-            if (letter > U'\x7F') f.markedLetters.insert(tablegen::EncodeUtf8(std::u32string(1, letter)));
-        for (const char32_t letter : zhuyin)
-            if (letter >= U'\u3105' && letter <= U'\u312F')
+            (letter > U'\x7F' ? f.markedLetters : f.plainLetters).insert(tablegen::EncodeUtf8(std::u32string(1, letter)));
+        const std::u32string capitalized = Decode(row.capitalized), upper = Decode(row.upper);
+        if (!capitalized.empty() && capitalized.front() > U'\x7F')
+            f.markedCapitals.insert(tablegen::EncodeUtf8(capitalized.substr(0, 1)));
+        for (const char32_t letter : upper)
+            if (letter > U'\x7F') f.upperMarked.insert(tablegen::EncodeUtf8(std::u32string(1, letter)));
+        std::size_t letters = 0;
+        for (const char32_t letter : zhuyin) {
+            if (letter >= U'\u3105' && letter <= U'\u312F') {
                 f.zhuyinLetters.insert(tablegen::EncodeUtf8(std::u32string(1, letter)));
+                ++letters;
+            }
+        }
+        if (row.pinyin != "none") {
+            f.bopomofoMin = readings == 0 ? letters : std::min(f.bopomofoMin, letters);
+            f.bopomofoMax = std::max(f.bopomofoMax, letters);
+            ++readings;
+        }
     }
     for (const auto& group : byCells)
         if (group.second.size() > 1) f.identicalRows.push_back(group.second);
     std::sort(f.identicalRows.begin(), f.identicalRows.end());
+    if (!f.strokes.empty()) {
+        for (std::uint32_t c = first; c <= last; ++c) {
+            if (strokesOf(c) == f.StrokeMin()) f.strokeMinRows.push_back(c);
+            if (strokesOf(c) == f.StrokeMax()) f.strokeMaxRows.push_back(c);
+        }
+    }
+    if (f.rows > 0) {
+        f.pinyinMinLength = f.pinyinLengths.begin()->first;
+        f.pinyinMaxLength = f.pinyinLengths.rbegin()->first;
+        f.zhuyinMinLength = f.zhuyinLengths.begin()->first;
+        f.zhuyinMaxLength = f.zhuyinLengths.rbegin()->first;
+        f.keyMinLength = f.keyLengths.begin()->first;
+        f.keyMaxLength = f.keyLengths.rbegin()->first;
+    }
     return f;
 }
 

@@ -1,7 +1,8 @@
-// What the data checks of each block compute from the reading service's answers: every figure
-// is taken from the six queries of one constructed service, never from the data files.
+// What the pinned figures of the table are computed from: the six answers of each row, by default
+// those of one constructed reading service, never the data files.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -22,6 +23,17 @@ std::ostream& operator<<(std::ostream& out, const RowCells& row);  // the six ce
 // The row the service answers for the code point (one service, built once for all checks).
 const RowCells& Row(std::uint32_t codePoint);
 
+// Where a computation takes its rows from: the service (Row) or, in tests of the pins themselves,
+// rows made up for the test.
+using RowSource = std::function<const RowCells&(std::uint32_t)>;
+
+// The rows of the data files under `tableDir` completed by the row rules, U+4E00 first; a row that
+// no file holds, or whose file cannot be read, is empty.
+std::vector<RowCells> DataFileRows(const std::string& tableDir);
+// The row of the code point as the table's data files in the source tree and the row rules give
+// it; the row of a code point outside the table is empty.
+const RowCells& DataFileRow(std::uint32_t codePoint);
+
 // The cell at a position of the table: (code point − U+4E00) × 6 + column.
 const std::string& CellAt(std::uint32_t position);
 constexpr std::uint32_t PositionOf(std::uint32_t codePoint, std::uint32_t column = 0)
@@ -37,8 +49,6 @@ RowKind KindOf(const RowCells& row);
 // syllable, two syllables or more (by ZhuyinSyllables), or not Bopomofo at all.
 enum class ZhuyinKind { Rule, OtherTone, OtherSyllable, SeveralSyllables, NotBopomofo };
 ZhuyinKind ZhuyinKindOf(const RowCells& row);
-// The rows from first to last whose Zhuyin is not the one the rule gives.
-std::vector<std::uint32_t> ZhuyinDepartures(std::uint32_t first, std::uint32_t last);
 
 int ToneOf(const std::string& pinyin);         // 1 to 4 by the mark, 5 without one
 std::string Syllable(const std::string& pinyin);  // without its tone mark, ü kept
@@ -66,8 +76,21 @@ struct Figures {
     std::size_t pinyinMinLength = 0, pinyinMaxLength = 0;
     std::size_t zhuyinMinLength = 0, zhuyinMaxLength = 0;
     std::size_t keyMinLength = 0, keyMaxLength = 0;
+    std::map<std::size_t, int> zhuyinLengths, keyLengths;  // length in characters -> rows
     std::vector<std::uint32_t> strokeFalls;  // rows with fewer strokes than the row before them
     std::vector<std::uint32_t> placeholders, neutralRows, umlautRows;
+    std::vector<std::uint32_t> irregularRows;   // rows that are not ordinary rows
+    std::vector<std::uint32_t> zhuyinDepartures;  // Zhuyin that is not the one the rule gives
+    std::vector<std::uint32_t> longZhuyinRows;  // Zhuyin of more than 4 characters
+    std::vector<std::uint32_t> strokeMinRows, strokeMaxRows;  // the fewest strokes, the most
+    std::vector<std::uint32_t> singleDigitStrokeRows;  // fewer than 10 strokes
+    std::vector<std::uint32_t> heavyStrokeRows;        // 22 strokes or more
+    std::vector<std::uint32_t> repeatRows;  // six cells equal to those of the row before
+    std::vector<std::uint32_t> noInitialRows;  // syllable beginning with a, e or o
+    std::vector<std::uint32_t> vKeyRows;       // key holding V
+    std::vector<std::uint32_t> leadingDotNeutralRows;  // no tone mark, Zhuyin beginning with the dot
+    std::set<std::string> umlautPinyin;  // distinct Pinyin with ü
+    int zhuyinWithIu = 0;                // Zhuyin holding ㄩ
     std::vector<std::uint32_t> leadingDotRows;  // Zhuyin beginning with the middle dot
     std::vector<std::uint32_t> dotAndSignRows;  // Zhuyin with both the middle dot and a tone sign
     std::vector<std::uint32_t> ownKeyRows;      // key that is not the one the rule gives
@@ -83,13 +106,18 @@ struct Figures {
     // rows whose Zhuyin holds anything but Bopomofo letters, tone signs and the leading marks
     std::vector<std::uint32_t> nonBopomofo;
     std::set<std::string> markedLetters;  // Pinyin letters outside ASCII: tone letters and ü
+    std::set<std::string> plainLetters;   // Pinyin letters in ASCII
+    std::set<std::string> markedCapitals;  // first letters of PinyinCapitalized outside ASCII
+    std::set<std::string> upperMarked;     // letters of PinyinUpper outside ASCII
     std::set<std::string> zhuyinLetters;  // Bopomofo letters, without tone signs and marks
+    // the fewest and the most Bopomofo letters of a Zhuyin, placeholders aside
+    std::size_t bopomofoMin = 0, bopomofoMax = 0;
 
     int DistinctPinyinWithoutPlaceholder() const;
     int StrokeMin() const { return strokes.empty() ? 0 : strokes.begin()->first; }
     int StrokeMax() const { return strokes.empty() ? 0 : strokes.rbegin()->first; }
 };
 
-Figures Compute(std::uint32_t first, std::uint32_t last);
+Figures Compute(std::uint32_t first, std::uint32_t last, const RowSource& row = Row);
 
 }  // namespace rubytest

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "data/Figures.h"
-#include "data/RowChecks.h"
 #include "host/Testing.h"
 #include "service/Rubydata.h"
 
@@ -26,33 +25,17 @@ TEST(WholeTable, OneBlockOfEveryCellBuiltFromItsLiteral)
     DestroyRubydata(instance);
 }
 
+// The first cell of the table is the Pinyin of U+4E00, the last the key of U+9FA5, as their data
+// files and the rules give them.
 TEST(WholeTable, FirstAndLastCells)
 {
-    ExpectFigure("the cell at position 0, the Pinyin of U+4E00", CellAt(0), "yī");
-    ExpectFigure("the cell at position 125411, the ReadingKey of U+9FA5", CellAt(125411), "YU4,26;");
-    ExpectFigure("the Pinyin of U+9FA5", Row(table_shape::kLastCodePoint).pinyin, "yù");
-}
-
-TEST(WholeTable, FiguresOfEveryRow)
-{
-    const Figures f = Compute(table_shape::kFirstCodePoint, table_shape::kLastCodePoint);
-    ExpectFigure("the placeholder rows", f.placeholder, 23);
-    EXPECT_TRUE(f.nonBopomofo.empty()) << f.nonBopomofo.size() << " Zhuyin cells hold other characters";
-    EXPECT_TRUE(f.derivedDepartures.empty());
-    ExpectFigure("the keys that do not follow their Pinyin", f.ownKeyRows, Cells{0x5462});
-    ExpectFigure("the shortest Pinyin", f.pinyinMinLength, 1u);
-    ExpectFigure("the longest Pinyin", f.pinyinMaxLength, 6u);
-    std::set<int> counts;
-    for (const auto& [strokes, rows] : f.strokes) counts.insert(strokes);
-    ExpectFigure("the stroke counts of the table", counts,
-                 std::set<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 51});
-    // the syllables of the inventory that occur, and the syllabic nasals m and n
-    std::set<std::string> nasals;
-    for (const std::string& s : f.syllables)
-        if (s == "m" || s == "n") nasals.insert(s);
-    ExpectFigure("the syllabic nasals", nasals, std::set<std::string>{"m", "n"});
-    ExpectFigure("the syllables besides the nasals", f.syllables.size() - nasals.size(), 405u);
+    const RowCells& first = DataFileRow(table_shape::kFirstCodePoint);
+    const RowCells& last = DataFileRow(table_shape::kLastCodePoint);
+    ASSERT_FALSE(first.pinyin.empty());
+    ASSERT_FALSE(last.key.empty());
+    EXPECT_EQ(CellAt(0), first.pinyin);
+    EXPECT_EQ(CellAt(table_shape::kCellCount - 1), last.key);
+    EXPECT_EQ(Row(table_shape::kLastCodePoint), last);
 }
 
 TEST(WholeTable, EightBitCellsHoldOnlyKeyCharacters)

@@ -1,0 +1,422 @@
+#include "data/Pins.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "DataFile.h"
+#include "Generate.h"
+#include "table/TableShape.h"
+
+namespace rubytest {
+namespace {
+
+using table_shape::kCellsPerRow;
+using table_shape::kFirstCodePoint;
+using table_shape::kLastCodePoint;
+
+using tablegen::Hex4;
+
+std::string Cells(const RowCells& row)
+{
+    return row.pinyin + " " + row.capitalized + " " + row.upper + " " + row.zhuyin + " " + row.strokes + " " +
+           row.key;
+}
+
+// Code points ascending, runs of three or more written as their ends: "4E00-4E05 4E07".
+std::string Rows(const std::vector<std::uint32_t>& rows)
+{
+    std::string text = std::to_string(rows.size()) + ":";
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        if (j >= i + 2) {
+            text += " " + Hex4(rows[i]) + "-" + Hex4(rows[j]);
+            i = j + 1;
+        } else {
+            text += " " + Hex4(rows[i]);
+            ++i;
+        }
+    }
+    return text;
+}
+
+template <class Key>
+std::string KeyText(const Key& key)
+{
+    if constexpr (std::is_same_v<Key, std::string>) return key.empty() ? "none" : key;
+    else return std::to_string(key);
+}
+
+template <class Map>
+std::string Counts(const Map& counts)
+{
+    std::string text;
+    for (const auto& [key, rows] : counts) text += (text.empty() ? "" : " ") + KeyText(key) + ":" + std::to_string(rows);
+    return text;
+}
+
+std::string Values(const std::set<std::string>& values)
+{
+    std::string text;
+    for (const std::string& value : values) text += (text.empty() ? "" : " ") + value;
+    return text;
+}
+
+std::string Groups(const std::vector<std::vector<std::uint32_t>>& groups)
+{
+    std::string text = std::to_string(groups.size()) + ":";
+    for (const std::vector<std::uint32_t>& group : groups) {
+        text += " ";
+        for (std::size_t i = 0; i < group.size(); ++i) text += (i ? "+" : "") + Hex4(group[i]);
+    }
+    return text;
+}
+
+// The figures of the rows from first to last, one line each, after `prefix`. The whole table
+// leaves out the lists of rows that only its blocks' files hold.
+void AddFigures(std::vector<std::string>& lines, const std::string& prefix, std::uint32_t first,
+                std::uint32_t last, const RowSource& row, bool wholeTable)
+{
+    const Figures f = Compute(first, last, row);
+    const auto add = [&](const std::string& name, const std::string& value) {
+        lines.push_back(prefix + " " + name + (value.empty() ? "" : " " + value));
+    };
+    const auto addRows = [&](const std::string& name, const std::vector<std::uint32_t>& rows) {
+        if (!wholeTable) add(name, Rows(rows));
+    };
+    add("rows", std::to_string(f.rows));
+    add("first", "U+" + Hex4(first) + " " + Cells(row(first)));
+    add("last", "U+" + Hex4(last) + " " + Cells(row(last)));
+    add("tones", Counts(f.tones));
+    add("ordinary", std::to_string(f.ordinary));
+    add("neutralTone", std::to_string(f.neutralTone));
+    add("placeholder", std::to_string(f.placeholder));
+    add("ownZhuyin", std::to_string(f.ownZhuyin));
+    add("placeholders", Rows(f.placeholders));
+    addRows("neutralRows", f.neutralRows);
+    addRows("irregularRows", f.irregularRows);
+    addRows("zhuyinDepartures", f.zhuyinDepartures);
+    add("otherTone", std::to_string(f.zhuyinOtherTone));
+    add("otherSyllable", std::to_string(f.zhuyinOtherSyllable));
+    add("severalSyllables", std::to_string(f.zhuyinSeveralSyllables));
+    add("severalSyllableRows", Rows(f.severalSyllableRows));
+    addRows("longZhuyinRows", f.longZhuyinRows);
+    addRows("leadingDotRows", f.leadingDotRows);
+    addRows("leadingDotNeutralRows", f.leadingDotNeutralRows);
+    add("dotAndSignRows", Rows(f.dotAndSignRows));
+    add("nonBopomofoRows", Rows(f.nonBopomofo));
+    add("derivedDepartures", Rows(f.derivedDepartures));
+    add("ownKeyRows", Rows(f.ownKeyRows));
+    addRows("umlautRows", f.umlautRows);
+    add("umlautPinyin", Values(f.umlautPinyin));
+    addRows("vKeyRows", f.vKeyRows);
+    addRows("noInitialRows", f.noInitialRows);
+    add("zhuyinWithIu", std::to_string(f.zhuyinWithIu));
+    add("zhuyinTones", Counts(f.zhuyinTones));
+    add("markedLetters", Values(f.markedLetters));
+    add("plainLetters", Values(f.plainLetters));
+    add("markedCapitals", Values(f.markedCapitals));
+    add("upperMarked", Values(f.upperMarked));
+    add("zhuyinLetters", Values(f.zhuyinLetters));
+    add("bopomofoMin", std::to_string(f.bopomofoMin));
+    add("bopomofoMax", std::to_string(f.bopomofoMax));
+    add("distinctPinyin", std::to_string(f.DistinctPinyinWithoutPlaceholder()));
+    add("distinctPinyinAll", std::to_string(f.pinyin.size()));
+    add("syllables", std::to_string(f.syllables.size()));
+    add("distinctZhuyin", std::to_string(f.zhuyinValues.size()));
+    add("distinctKeys", std::to_string(f.keys.size()));
+    if (!wholeTable) add("identicalRows", Groups(f.identicalRows));
+    addRows("repeatRows", f.repeatRows);
+    add("strokes", Counts(f.strokes));
+    addRows("strokeMinRows", f.strokeMinRows);
+    addRows("strokeMaxRows", f.strokeMaxRows);
+    addRows("singleDigitStrokeRows", f.singleDigitStrokeRows);
+    addRows("heavyStrokeRows", f.heavyStrokeRows);
+    if (!wholeTable) {
+        std::string falls = std::to_string(f.strokeFalls.size()) + ":";
+        for (const std::uint32_t c : f.strokeFalls)
+            falls += " " + Hex4(c) + ":" + row(c - 1).strokes + ">" + row(c).strokes;
+        add("strokeFalls", falls);
+    }
+    add("pinyinLengths", Counts(f.pinyinLengths));
+    add("zhuyinLengths", Counts(f.zhuyinLengths));
+    add("keyLengths", Counts(f.keyLengths));
+}
+
+// The rows from first to last whose Zhuyin or key is not the one the rules give, and how.
+void AddDepartures(std::vector<std::string>& lines, std::uint32_t first, std::uint32_t last, const RowSource& rowOf)
+{
+    static const std::map<ZhuyinKind, std::string> kKinds = {{ZhuyinKind::OtherTone, "otherTone"},
+                                                             {ZhuyinKind::OtherSyllable, "otherSyllable"},
+                                                             {ZhuyinKind::SeveralSyllables, "severalSyllables"},
+                                                             {ZhuyinKind::NotBopomofo, "notBopomofo"}};
+    for (std::uint32_t c = first; c <= last; ++c) {
+        const RowCells& row = rowOf(c);
+        const ZhuyinKind kind = ZhuyinKindOf(row);
+        if (kind != ZhuyinKind::Rule)
+            lines.push_back("departure U+" + Hex4(c) + " zhuyin " + kKinds.at(kind) + " " + row.zhuyin + " rule " +
+                            RuleZhuyin(row.pinyin));
+        const std::string key = RuleKey(row.pinyin, row.strokes);
+        if (row.key != key) lines.push_back("departure U+" + Hex4(c) + " key " + row.key + " rule " + key);
+    }
+}
+
+// What a file lists to be pinned one by one: rows by code point, cells by position, syllables.
+struct Samples {
+    std::set<std::uint32_t> rows, cells;
+    std::set<std::string> syllables;
+};
+
+Samples SamplesOf(const std::string& text, std::uint32_t first, std::uint32_t last)
+{
+    Samples samples;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind, what;
+        if (!(words >> kind >> what)) continue;
+        std::uint32_t value = 0;
+        if (kind == "row" && tablegen::ParseCodePoint(what, value) && value >= first && value <= last)
+            samples.rows.insert(value);
+        else if (kind == "cell" && what.find_first_not_of("0123456789") == std::string::npos && what.size() < 9) {
+            value = static_cast<std::uint32_t>(std::stoul(what));
+            if (value / kCellsPerRow + kFirstCodePoint >= first && value / kCellsPerRow + kFirstCodePoint <= last)
+                samples.cells.insert(value);
+        } else if (kind == "syllable") {
+            samples.syllables.insert(what);
+        }
+    }
+    return samples;
+}
+
+void AddSamples(std::vector<std::string>& lines, const Samples& samples, std::uint32_t first, std::uint32_t last,
+                const RowSource& rowOf)
+{
+    static const char* const kColumns[] = {"Pinyin", "PinyinCapitalized", "PinyinUpper",
+                                           "Zhuyin", "StrokeCount",       "ReadingKey"};
+    for (const std::uint32_t c : samples.rows) lines.push_back("row U+" + Hex4(c) + " " + Cells(rowOf(c)));
+    for (const std::uint32_t position : samples.cells) {
+        const std::uint32_t c = kFirstCodePoint + position / kCellsPerRow;
+        const RowCells& row = rowOf(c);
+        const std::string* cells[] = {&row.pinyin, &row.capitalized, &row.upper, &row.zhuyin, &row.strokes, &row.key};
+        lines.push_back("cell " + std::to_string(position) + " U+" + Hex4(c) + " " + kColumns[position % kCellsPerRow] +
+                        " " + *cells[position % kCellsPerRow]);
+    }
+    for (const std::string& syllable : samples.syllables) {
+        std::vector<std::uint32_t> rows;
+        for (std::uint32_t c = first; c <= last; ++c)
+            if (Syllable(rowOf(c).pinyin) == syllable) rows.push_back(c);
+        lines.push_back("syllable " + syllable + " " + Rows(rows));
+    }
+}
+
+std::string Header(const std::string& what)
+{
+    return std::string("# The pinned figures of ") + what +
+           ", computed from what the built library answers.\n"
+           "# After a meant change to the table, rewrite them with the command below and review git diff tests/.\n"
+           "# The rows, cells and syllables listed at the end stay listed; add or remove such lines by hand.\n"
+           "#     " + kRewriteCommand + "\n";
+}
+
+std::string Text(const std::string& header, const std::vector<std::string>& lines)
+{
+    std::string text = header;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+std::vector<TableBlock> TableBlocks(const std::string& tableDir)
+{
+    std::vector<TableBlock> blocks;
+    for (const std::string& path : tablegen::TableFiles(tableDir)) {
+        const std::filesystem::path file(path);
+        const std::string name = file.parent_path().filename().string();
+        std::uint32_t first = 0, last = 0, routine = 0;
+        if (!tablegen::ParseBlockName(name, first, last) || !tablegen::ParseCodePoint("U+" + file.stem().string(), routine))
+            continue;
+        if (blocks.empty() || blocks.back().name != name) blocks.push_back({name, first, last, {}});
+        blocks.back().routines.push_back(routine);
+    }
+    return blocks;
+}
+
+std::uint64_t TableDigest(const RowSource& row)
+{
+    std::uint64_t value = 0xCBF29CE484222325u;
+    const auto add = [&value](const std::string& bytes) {
+        for (const char c : bytes) {
+            value ^= static_cast<unsigned char>(c);
+            value *= 0x100000001B3u;
+        }
+    };
+    for (std::uint32_t c = kFirstCodePoint; c <= kLastCodePoint; ++c) {
+        const RowCells& cells = row(c);
+        for (const std::string* cell :
+             {&cells.pinyin, &cells.capitalized, &cells.upper, &cells.zhuyin, &cells.strokes, &cells.key}) {
+            // each cell after its length, so that a character moved from one cell to the next
+            // changes the digest
+            const auto length = static_cast<std::uint32_t>(cell->size());
+            add(std::string{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8 & 0xFF),
+                            static_cast<char>(length >> 16 & 0xFF), static_cast<char>(length >> 24)});
+            add(*cell);
+        }
+    }
+    return value;
+}
+
+std::string DigestText(std::uint64_t digest)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(digest));
+    return text;
+}
+
+std::string BlockPinsPath(const TableBlock& block) { return "tests/pins/" + block.name + ".txt"; }
+
+std::string BlockPinsText(const TableBlock& block, const RowSource& row, const std::string& pinned)
+{
+    std::vector<std::string> lines;
+    AddFigures(lines, block.name, block.first, block.last, row, false);
+    for (std::size_t i = 0; i < block.routines.size(); ++i) {
+        const std::uint32_t first = block.routines[i];
+        const std::uint32_t last = i + 1 < block.routines.size() ? block.routines[i + 1] - 1 : block.last;
+        AddFigures(lines, Hex4(first), first, last, row, false);
+    }
+    AddDepartures(lines, block.first, block.last, row);
+    AddSamples(lines, SamplesOf(pinned, block.first, block.last), block.first, block.last, row);
+    return Text(Header("U+" + Hex4(block.first) + " to U+" + Hex4(block.last) + " and of each of their routines"), lines);
+}
+
+std::string TablePinsText(const RowSource& row, const std::string& pinned)
+{
+    std::vector<std::string> lines;
+    AddFigures(lines, "table", kFirstCodePoint, kLastCodePoint, row, true);
+    lines.push_back("table digest " + DigestText(TableDigest(row)));
+    AddSamples(lines, SamplesOf(pinned, kFirstCodePoint, kLastCodePoint), kFirstCodePoint, kLastCodePoint, row);
+    return Text(Header("the whole table, U+" + Hex4(kFirstCodePoint) + " to U+" + Hex4(kLastCodePoint)), lines);
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource& row)
+{
+    std::vector<PinFile> files;
+    for (const TableBlock& block : TableBlocks(sourceDir + "/table")) {
+        const std::string path = BlockPinsPath(block);
+        files.push_back({path, BlockPinsText(block, row, ReadText(sourceDir + "/" + path))});
+    }
+    files.push_back({kTablePinsPath, TablePinsText(row, ReadText(sourceDir + "/" + kTablePinsPath))});
+    return files;
+}
+
+std::vector<std::string> WritePins(const std::string& sourceDir, const std::vector<PinFile>& files)
+{
+    std::vector<std::string> written;
+    for (const PinFile& file : files) {
+        const std::string path = sourceDir + "/" + file.path;
+        if (std::filesystem::is_regular_file(path) && ReadText(path) == file.text) continue;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::string temporary = path + ".new-XXXXXX";
+        const int fd = mkstemp(temporary.data());
+        if (fd < 0) throw std::runtime_error(path + ": cannot be written (" + std::strerror(errno) + ")");
+        struct stat old{};
+        bool whole = fchmod(fd, ::stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 & ~mode_t{07000} : 0644) == 0;
+        std::size_t done = 0;
+        while (whole && done < file.text.size()) {
+            const ssize_t n = write(fd, file.text.data() + done, file.text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            whole = n > 0;
+            if (whole) done += static_cast<std::size_t>(n);
+        }
+        const int error = whole ? 0 : errno;
+        if (close(fd) != 0 && whole) whole = false;
+        if (!whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
+            const int reason = error != 0 ? error : errno;
+            std::remove(temporary.c_str());
+            throw std::runtime_error(path + ": cannot be written (" + std::strerror(reason) + ")");
+        }
+        written.push_back(file.path);
+    }
+    return written;
+}
+
+std::string KeyOf(const std::string& line)
+{
+    const std::size_t first = line.find(' ');
+    if (first == std::string::npos) return line;
+    const std::size_t second = line.find(' ', first + 1);
+    return line.substr(0, second);
+}
+
+std::string PinsDifference(const std::string& path, const std::string& pinned, const std::string& answered,
+                           const std::vector<std::string>& skip)
+{
+    struct Line {
+        std::size_t number;
+        std::string text;
+    };
+    // the lines of a text by key, a key that repeats numbered from its second line on
+    const auto byKey = [&skip](const std::string& text, std::vector<std::string>& order) {
+        std::map<std::string, Line> lines;
+        std::istringstream in(text);
+        std::string line;
+        for (std::size_t number = 1; std::getline(in, line); ++number) {
+            if (line.empty() || line[0] == '#') continue;
+            std::string key = KeyOf(line);
+            if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+            for (int repeat = 2; lines.count(key) != 0; ++repeat) key = KeyOf(line) + " #" + std::to_string(repeat);
+            lines[key] = {number, line};
+            order.push_back(key);
+        }
+        return lines;
+    };
+    std::vector<std::string> pinnedOrder, answeredOrder;
+    const std::map<std::string, Line> was = byKey(pinned, pinnedOrder);
+    const std::map<std::string, Line> is = byKey(answered, answeredOrder);
+    std::string differences;
+    int count = 0;
+    const auto report = [&](const std::string& place, const std::string& before, const std::string& after) {
+        if (++count > 40) return;
+        differences += "  " + place + "\n    pinned:   " + before + "\n    answered: " + after + "\n";
+    };
+    for (const std::string& key : answeredOrder) {
+        const auto old = was.find(key);
+        if (old == was.end()) report("not in the file:", "(none)", is.at(key).text);
+        else if (old->second.text != is.at(key).text)
+            report("line " + std::to_string(old->second.number) + ":", old->second.text, is.at(key).text);
+    }
+    for (const std::string& key : pinnedOrder)
+        if (is.count(key) == 0) report("line " + std::to_string(was.at(key).number) + ":", was.at(key).text, "(none)");
+    if (count == 0 && pinned != answered && skip.empty()) {
+        report("elsewhere:", "the file's comments or the order of its lines", "the text the command writes");
+    }
+    if (count == 0) return "";
+    if (count > 40) differences += "  and " + std::to_string(count - 40) + " more\n";
+    return path + " does not hold what the built library answers:\n" + differences +
+           "If the change is meant (check it first: git diff table/), rewrite every pinned file from what the built "
+           "library answers, then review git diff tests/ and commit it with the data:\n    " + kRewriteCommand;
+}
+
+}  // namespace rubytest
