@@ -371,21 +371,21 @@ std::string KeyOf(const std::string& line)
 }
 
 std::string PinsDifference(const std::string& path, const std::string& pinned, const std::string& answered,
-                           const std::vector<std::string>& skip)
+                           const std::function<bool(const std::string& key)>& compared)
 {
     struct Line {
         std::size_t number;
         std::string text;
     };
     // the lines of a text by key, a key that repeats numbered from its second line on
-    const auto byKey = [&skip](const std::string& text, std::vector<std::string>& order) {
+    const auto byKey = [&compared](const std::string& text, std::vector<std::string>& order) {
         std::map<std::string, Line> lines;
         std::istringstream in(text);
         std::string line;
         for (std::size_t number = 1; std::getline(in, line); ++number) {
             if (line.empty() || line[0] == '#') continue;
             std::string key = KeyOf(line);
-            if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+            if (compared && !compared(key)) continue;
             for (int repeat = 2; lines.count(key) != 0; ++repeat) key = KeyOf(line) + " #" + std::to_string(repeat);
             lines[key] = {number, line};
             order.push_back(key);
@@ -395,23 +395,36 @@ std::string PinsDifference(const std::string& path, const std::string& pinned, c
     std::vector<std::string> pinnedOrder, answeredOrder;
     const std::map<std::string, Line> was = byKey(pinned, pinnedOrder);
     const std::map<std::string, Line> is = byKey(answered, answeredOrder);
-    std::string differences;
-    int count = 0;
-    const auto report = [&](const std::string& place, const std::string& before, const std::string& after) {
-        if (++count > 40) return;
-        differences += "  " + place + "\n    pinned:   " + before + "\n    answered: " + after + "\n";
+    // each difference with the place it has in the file: its line, or just after the line of the
+    // figure before it
+    std::vector<std::pair<double, std::string>> found;
+    const auto report = [&found](double place, const std::string& where, const std::string& before,
+                                 const std::string& after) {
+        found.emplace_back(place, "  " + where + "\n    pinned:   " + before + "\n    answered: " + after + "\n");
     };
+    double place = 0;
     for (const std::string& key : answeredOrder) {
         const auto old = was.find(key);
-        if (old == was.end()) report("not in the file:", "(none)", is.at(key).text);
-        else if (old->second.text != is.at(key).text)
-            report("line " + std::to_string(old->second.number) + ":", old->second.text, is.at(key).text);
+        if (old == was.end()) {
+            report(place + 0.5, "not in the file:", "(none)", is.at(key).text);
+            continue;
+        }
+        place = static_cast<double>(old->second.number);
+        if (old->second.text != is.at(key).text)
+            report(place, "line " + std::to_string(old->second.number) + ":", old->second.text, is.at(key).text);
     }
-    for (const std::string& key : pinnedOrder)
-        if (is.count(key) == 0) report("line " + std::to_string(was.at(key).number) + ":", was.at(key).text, "(none)");
-    if (count == 0 && pinned != answered && skip.empty()) {
-        report("elsewhere:", "the file's comments or the order of its lines", "the text the command writes");
+    for (const std::string& key : pinnedOrder) {
+        const Line& line = was.at(key);
+        if (is.count(key) == 0)
+            report(static_cast<double>(line.number), "line " + std::to_string(line.number) + ":", line.text, "(none)");
     }
+    if (found.empty() && pinned != answered && !compared)
+        report(0, "elsewhere:", "the file's comments or the order of its lines", "the text the command writes");
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t count = found.size();
+    std::string differences;
+    for (std::size_t i = 0; i < count && i < 40; ++i) differences += found[i].second;
     if (count == 0) return "";
     if (count > 40) differences += "  and " + std::to_string(count - 40) + " more\n";
     return path + " does not hold what the built library answers:\n" + differences +

@@ -4,6 +4,7 @@
 // (write_pins, run by the build target update-pins), and the change is reviewed as a diff.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +62,9 @@ std::string KeyOf(const std::string& line);
 
 // What a failure says when `pinned`, the text of the file `path`, is not `answered`: the lines
 // that differ, by line of the file, each pinned and answered, ending with the command that
-// rewrites the files; "" when they are the same. Lines whose key is in `skip` are not compared.
+// rewrites the files; "" when they are the same. With `compared`, only the lines whose key it
+// takes are compared.
 std::string PinsDifference(const std::string& path, const std::string& pinned, const std::string& answered,
-                           const std::vector<std::string>& skip = {});
+                           const std::function<bool(const std::string& key)>& compared = {});
 
 }  // namespace rubytest

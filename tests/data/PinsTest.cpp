@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DataFile.h"
 #include "TempFolder.h"
 #include "data/Figures.h"
 #include "data/Pins.h"
@@ -34,6 +37,13 @@ std::vector<TableBlock> Blocks()
 
 class BlockPins : public testing::TestWithParam<TableBlock> {};
 
+}  // namespace
+
+// A block in a test's name, as its folder is named.
+void PrintTo(const TableBlock& block, std::ostream* out) { *out << block.name; }
+
+namespace {
+
 TEST_P(BlockPins, HoldWhatTheLibraryAnswers)
 {
     const TableBlock& block = GetParam();
@@ -48,20 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Pins, BlockPins, testing::ValuesIn(Blocks()),
                              return "Block" + block.param.name.substr(0, 4);
                          });
 
-// The digest's line of the whole table's file, or "".
-std::string DigestLine(const std::string& text)
-{
-    const std::size_t at = text.find("\ntable digest ");
-    if (at == std::string::npos) return "";
-    return text.substr(at + 1, text.find('\n', at + 1) - at);
-}
-
 TEST(Pins, WholeTableHoldsWhatTheLibraryAnswers)
 {
     ASSERT_FALSE(Blocks().empty()) << "the table's folders list no block";
     const std::string pinned = ReadText(kSource + "/" + kTablePinsPath);
-    const std::string failure =
-        PinsDifference(kTablePinsPath, pinned, TablePinsText(Row, pinned), {"table digest"});
+    const std::string failure = PinsDifference(kTablePinsPath, pinned, TablePinsText(Row, pinned),
+                                               [](const std::string& key) { return key != "table digest"; });
     if (!failure.empty()) ADD_FAILURE() << failure;
     // Every file in tests/pins/ is one that the command writes.
     std::vector<std::string> written;
@@ -80,8 +82,8 @@ TEST(Pins, WholeTableHoldsWhatTheLibraryAnswers)
 TEST(EveryRow, AllAnswersMatchThePinnedDigest)
 {
     const std::string pinned = ReadText(kSource + "/" + kTablePinsPath);
-    const std::string failure =
-        PinsDifference(kTablePinsPath, DigestLine(pinned), DigestLine(TablePinsText(Row, pinned)));
+    const std::string failure = PinsDifference(kTablePinsPath, pinned, TablePinsText(Row, pinned),
+                                               [](const std::string& key) { return key == "table digest"; });
     if (!failure.empty())
         ADD_FAILURE() << "The digest of all 125,412 answers changed: any change to a row or a rule changes it. "
                          "Check first that the change is the one meant: git diff table/, and rubyhost --dump "
@@ -113,24 +115,27 @@ TableBlock BlockOf(std::uint32_t codePoint)
 }
 
 // A cell changed in any column, in a row the file lists or not, fails the file of its block,
-// which the failure names with the line that changed; the failure ends with the command.
+// which the failure names with the line that changed; the failure ends with the command. Each
+// case changes the cell to the first of its two texts that is not the one answered now.
 TEST(Pins, AChangedCellFailsTheFileOfItsBlock)
 {
     const struct {
         std::uint32_t codePoint;
         std::size_t column;
-        const char* cell;
+        const char* cells[2];
     } cases[] = {
-        {0x6C4A, 0, "chā"},  {0x6C4A, 1, "CHà"},  {0x6C4A, 2, "CHÁ"},      {0x6C4A, 3, "ㄔㄚˊ"},
-        {0x6C4A, 4, "8"},    {0x6C4A, 5, "CHA4,08;"}, {0x4E00, 0, "yí"},  {0x9FA5, 4, "27"},
-        {0x5462, 5, "NE5,08;"},
+        {0x6C4A, 0, {"chā", "chá"}},   {0x6C4A, 1, {"CHà", "CHá"}},        {0x6C4A, 2, {"CHÁ", "CHÀ"}},
+        {0x6C4A, 3, {"ㄔㄚˊ", "ㄔㄚˋ"}}, {0x6C4A, 4, {"8", "9"}},            {0x6C4A, 5, {"CHA4,08;", "CHA4,09;"}},
+        {0x4E00, 0, {"yí", "yī"}},     {0x9FA5, 4, {"27", "28"}},          {0x5462, 5, {"NE5,08;", "NE5,09;"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.codePoint << " column " << c.column);
-        const ChangedRows rows(c.codePoint, c.column, c.cell);
+        const RowCells& now = Row(c.codePoint);
+        const std::string* cells[] = {&now.pinyin, &now.capitalized, &now.upper, &now.zhuyin, &now.strokes, &now.key};
+        const ChangedRows rows(c.codePoint, c.column, *cells[c.column] != c.cells[0] ? c.cells[0] : c.cells[1]);
         const TableBlock block = BlockOf(c.codePoint);
         const std::string path = BlockPinsPath(block);
-        const std::string pinned = ReadText(kSource + "/" + path);
+        const std::string pinned = BlockPinsText(block, Row, ReadText(kSource + "/" + path));
         const std::string failure = PinsDifference(path, pinned, BlockPinsText(block, std::cref(rows), pinned));
         EXPECT_EQ(failure.rfind(path + " does not hold what the built library answers:\n", 0), 0u) << failure;
         EXPECT_NE(failure.find("    answered: "), std::string::npos) << failure;
@@ -166,21 +171,37 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
     fs::create_directories(source / "tests");
     fs::copy(kSource + "/table", source / "table", fs::copy_options::recursive);
     fs::copy(kSource + "/tests/pins", source / "tests/pins", fs::copy_options::recursive);
-    // 汉 U+6C49 hàn made hán in its data file, and 一 U+4E00 given 2 strokes.
-    const auto edit = [&](const std::string& file, const std::string& from, const std::string& to) {
+    // The rows of 汉 U+6C49 and 一 U+4E00 given another stroke count in their data files, whatever
+    // they hold now, and 汉 listed in its block's file.
+    const auto restroke = [&](const std::string& file, const std::string& codePoint) {
         std::string text = ReadText((source / file).string());
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << file << " holds " << from;
-        text.replace(at, from.size(), to);
+        const std::size_t at = text.find(codePoint + "\t");
+        ASSERT_NE(at, std::string::npos) << file << " holds " << codePoint;
+        const std::size_t end = text.find('\n', at);
+        std::vector<std::string> fields = tablegen::SplitTabs(text.substr(at, end - at));
+        ASSERT_GE(fields.size(), 4u);
+        fields[3] = fields[3] == "1" ? "2" : "1";
+        text.replace(at, end - at, fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3]);
         std::ofstream(source / file, std::ios::binary | std::ios::trunc) << text;
     };
-    edit("table/6958-6ECF/6C14.tsv", "U+6C49\t汉\thàn\t5", "U+6C49\t汉\thán\t5");
-    edit("table/4E00-5377/4E00.tsv", "U+4E00\t一\tyī\t1", "U+4E00\t一\tyī\t2");
+    // The copy's pinned files first hold what its table gives, whatever the project's hold now.
+    const std::vector<RowCells> before = DataFileRows((source / "table").string());
+    const RowSource rowsBefore = [&before](std::uint32_t c) -> const RowCells& {
+        return before.at(c - table_shape::kFirstCodePoint);
+    };
+    WritePins(source.string(), AnsweredPins(source.string(), rowsBefore));
+    std::map<std::string, std::string> held;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source / "tests/pins"))
+        held["tests/pins/" + entry.path().filename().string()] = ReadText(entry.path().string());
+    restroke("table/6958-6ECF/6C14.tsv", "U+6C49");
+    restroke("table/4E00-5377/4E00.tsv", "U+4E00");
+    std::ofstream(source / "tests/pins/6958-6ECF.txt", std::ios::binary | std::ios::app) << "row U+6C49\n";
     const std::vector<RowCells> altered = DataFileRows((source / "table").string());
     const RowSource rows = [&altered](std::uint32_t c) -> const RowCells& {
         return altered.at(c - table_shape::kFirstCodePoint);
     };
-    ASSERT_EQ(rows(0x6C49).pinyin, "hán");
+    ASSERT_NE(rows(0x6C49), rowsBefore(0x6C49));
+    ASSERT_NE(rows(0x4E00), rowsBefore(0x4E00));
 
     const std::vector<std::string> written = WritePins(source.string(), AnsweredPins(source.string(), rows));
     EXPECT_EQ(written, (std::vector<std::string>{"tests/pins/4E00-5377.txt", "tests/pins/6958-6ECF.txt",
@@ -188,11 +209,14 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
     for (const fs::directory_entry& entry : fs::directory_iterator(source / "tests/pins")) {
         const std::string path = "tests/pins/" + entry.path().filename().string();
         if (std::find(written.begin(), written.end(), path) != written.end()) continue;
-        EXPECT_EQ(ReadText(entry.path().string()), ReadText(kSource + "/" + path)) << path << " is left as it was";
+        EXPECT_EQ(ReadText(entry.path().string()), held[path]) << path << " is left as it was";
     }
     const std::string block = ReadText((source / "tests/pins/6958-6ECF.txt").string());
-    EXPECT_NE(block.find("\nrow U+6C49 hán Hán HÁN ㄏㄢˊ 5 HAN2,05;\n"), std::string::npos)
-        << "the row the file lists, with what the rows give";
+    std::ostringstream listed;
+    listed << "\nrow U+6C49 " << rows(0x6C49).pinyin << " " << rows(0x6C49).capitalized << " "
+           << rows(0x6C49).upper << " " << rows(0x6C49).zhuyin << " " << rows(0x6C49).strokes << " "
+           << rows(0x6C49).key << "\n";
+    EXPECT_NE(block.find(listed.str()), std::string::npos) << "the row the file lists, with what the rows give";
     for (const PinFile& file : AnsweredPins(source.string(), rows))
         EXPECT_EQ(PinsDifference(file.path, ReadText((source / file.path).string()), file.text), "");
     EXPECT_TRUE(WritePins(source.string(), AnsweredPins(source.string(), rows)).empty());
