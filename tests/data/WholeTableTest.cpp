@@ -38,6 +38,26 @@ TEST(WholeTable, FirstAndLastCells)
     EXPECT_EQ(Row(table_shape::kLastCodePoint), last);
 }
 
+// Every cell of a service's table, by its position (code point − U+4E00) × 6 + column, is the cell
+// of that row and column that its data file and the rules give.
+TEST(WholeTable, EveryCellByPositionIsThatOfItsRowAndColumn)
+{
+    IPMUnknown* instance = CreateRubydata(nullptr);
+    const ReadingTable& table = *static_cast<Rubydata*>(instance)->table;
+    ASSERT_EQ(table.itemCount, table_shape::kCellCount);
+    int mismatches = 0;
+    for (std::uint32_t position = 0; position < table_shape::kCellCount && mismatches < 20; ++position) {
+        const RowCells& row = DataFileRow(table_shape::kFirstCodePoint + position / table_shape::kCellsPerRow);
+        const std::string* cells[] = {&row.pinyin, &row.capitalized, &row.upper, &row.zhuyin, &row.strokes, &row.key};
+        const std::string answered = table.items[position].ToUTF8();
+        if (answered == *cells[position % table_shape::kCellsPerRow]) continue;
+        ++mismatches;
+        ADD_FAILURE() << "cell " << position << " holds \"" << answered << "\"; its row's data file and the rules give \""
+                      << *cells[position % table_shape::kCellsPerRow] << "\"";
+    }
+    DestroyRubydata(instance);
+}
+
 TEST(WholeTable, EightBitCellsHoldOnlyKeyCharacters)
 {
     for (std::uint32_t c = table_shape::kFirstCodePoint; c <= table_shape::kLastCodePoint; ++c) {
