@@ -87,10 +87,7 @@ const RowCells& Row(std::uint32_t codePoint)
 
 const std::string& CellAt(std::uint32_t position)
 {
-    const RowCells& row = Row(kFirstCodePoint + position / kCellsPerRow);
-    const std::string* cells[] = {&row.pinyin, &row.capitalized,
-                                  &row.upper, &row.zhuyin, &row.strokes, &row.key};
-    return *cells[position % kCellsPerRow];
+    return Row(kFirstCodePoint + position / kCellsPerRow)[position % kCellsPerRow];
 }
 
 int ToneOf(const std::string& pinyin)

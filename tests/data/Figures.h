@@ -17,6 +17,17 @@ namespace rubytest {
 struct RowCells {
     std::string pinyin, capitalized, upper, zhuyin, strokes, key;
     bool operator==(const RowCells&) const = default;
+    // the cell of a column, 0 to 5 (table_shape::Column)
+    std::string& operator[](std::uint32_t column)
+    {
+        std::string* cells[] = {&pinyin, &capitalized, &upper, &zhuyin, &strokes, &key};
+        return *cells[column % table_shape::kCellsPerRow];
+    }
+    const std::string& operator[](std::uint32_t column) const
+    {
+        const std::string* cells[] = {&pinyin, &capitalized, &upper, &zhuyin, &strokes, &key};
+        return *cells[column % table_shape::kCellsPerRow];
+    }
 };
 std::ostream& operator<<(std::ostream& out, const RowCells& row);  // the six cells, tab-separated
 

@@ -211,9 +211,8 @@ void AddSamples(std::vector<std::string>& lines, const Samples& samples, std::ui
     for (const std::uint32_t position : samples.cells) {
         const std::uint32_t c = kFirstCodePoint + position / kCellsPerRow;
         const RowCells& row = rowOf(c);
-        const std::string* cells[] = {&row.pinyin, &row.capitalized, &row.upper, &row.zhuyin, &row.strokes, &row.key};
         lines.push_back("cell " + std::to_string(position) + " U+" + Hex4(c) + " " + kColumns[position % kCellsPerRow] +
-                        " " + *cells[position % kCellsPerRow]);
+                        " " + row[position % kCellsPerRow]);
     }
     for (const std::string& syllable : samples.syllables) {
         std::vector<std::uint32_t> rows;
@@ -266,15 +265,14 @@ std::uint64_t TableDigest(const RowSource& row)
         }
     };
     for (std::uint32_t c = kFirstCodePoint; c <= kLastCodePoint; ++c) {
-        const RowCells& cells = row(c);
-        for (const std::string* cell :
-             {&cells.pinyin, &cells.capitalized, &cells.upper, &cells.zhuyin, &cells.strokes, &cells.key}) {
+        for (std::uint32_t column = 0; column < kCellsPerRow; ++column) {
             // each cell after its length, so that a character moved from one cell to the next
             // changes the digest
-            const auto length = static_cast<std::uint32_t>(cell->size());
+            const std::string& cell = row(c)[column];
+            const auto length = static_cast<std::uint32_t>(cell.size());
             add(std::string{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8 & 0xFF),
                             static_cast<char>(length >> 16 & 0xFF), static_cast<char>(length >> 24)});
-            add(*cell);
+            add(cell);
         }
     }
     return value;

@@ -96,8 +96,7 @@ class ChangedRows {
 public:
     ChangedRows(std::uint32_t codePoint, std::size_t column, std::string cell) : row_(Row(codePoint))
     {
-        std::string* cells[] = {&row_.pinyin, &row_.capitalized, &row_.upper, &row_.zhuyin, &row_.strokes, &row_.key};
-        *cells[column] = std::move(cell);
+        row_[static_cast<std::uint32_t>(column)] = std::move(cell);
         codePoint_ = codePoint;
     }
     const RowCells& operator()(std::uint32_t c) const { return c == codePoint_ ? row_ : Row(c); }
@@ -131,8 +130,8 @@ TEST(Pins, AChangedCellFailsTheFileOfItsBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.codePoint << " column " << c.column);
         const RowCells& now = Row(c.codePoint);
-        const std::string* cells[] = {&now.pinyin, &now.capitalized, &now.upper, &now.zhuyin, &now.strokes, &now.key};
-        const ChangedRows rows(c.codePoint, c.column, *cells[c.column] != c.cells[0] ? c.cells[0] : c.cells[1]);
+        const std::string& cell = now[static_cast<std::uint32_t>(c.column)];
+        const ChangedRows rows(c.codePoint, c.column, cell != c.cells[0] ? c.cells[0] : c.cells[1]);
         const TableBlock block = BlockOf(c.codePoint);
         const std::string path = BlockPinsPath(block);
         const std::string pinned = BlockPinsText(block, Row, ReadText(kSource + "/" + path));

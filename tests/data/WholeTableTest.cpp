@@ -48,12 +48,12 @@ TEST(WholeTable, EveryCellByPositionIsThatOfItsRowAndColumn)
     int mismatches = 0;
     for (std::uint32_t position = 0; position < table_shape::kCellCount && mismatches < 20; ++position) {
         const RowCells& row = DataFileRow(table_shape::kFirstCodePoint + position / table_shape::kCellsPerRow);
-        const std::string* cells[] = {&row.pinyin, &row.capitalized, &row.upper, &row.zhuyin, &row.strokes, &row.key};
+        const std::string& expected = row[position % table_shape::kCellsPerRow];
         const std::string answered = table.items[position].ToUTF8();
-        if (answered == *cells[position % table_shape::kCellsPerRow]) continue;
+        if (answered == expected) continue;
         ++mismatches;
         ADD_FAILURE() << "cell " << position << " holds \"" << answered << "\"; its row's data file and the rules give \""
-                      << *cells[position % table_shape::kCellsPerRow] << "\"";
+                      << expected << "\"";
     }
     DestroyRubydata(instance);
 }
