@@ -199,13 +199,14 @@ Figures Compute(std::uint32_t first, std::uint32_t last, const RowSource& rowOf)
         const int tone = ToneOf(row.pinyin);
         ++f.rows;
         ++f.tones[tone];
-        switch (KindOf(row)) {
+        const RowKind kind = KindOf(row);
+        switch (kind) {
         case RowKind::Ordinary: ++f.ordinary; break;
         case RowKind::NeutralTone: ++f.neutralTone; f.neutralRows.push_back(c); break;
         case RowKind::Placeholder: ++f.placeholder; f.placeholders.push_back(c); break;
         case RowKind::OwnZhuyin: ++f.ownZhuyin; break;
         }
-        if (KindOf(row) != RowKind::Ordinary) f.irregularRows.push_back(c);
+        if (kind != RowKind::Ordinary) f.irregularRows.push_back(c);
         f.pinyin.insert(row.pinyin);
         const std::string syllable = Syllable(row.pinyin);
         if (row.pinyin != "none") f.syllables.insert(syllable);
@@ -240,7 +241,8 @@ Figures Compute(std::uint32_t first, std::uint32_t last, const RowSource& rowOf)
             row.upper != tablegen::EncodeUtf8(tablegen::Upper(pinyin)))
             f.derivedDepartures.push_back(c);
         ++f.zhuyinTones[ZhuyinTone(zhuyin)];
-        switch (ZhuyinKindOf(row)) {
+        const ZhuyinKind zhuyinKind = ZhuyinKindOf(row);
+        switch (zhuyinKind) {
         case ZhuyinKind::Rule: break;
         case ZhuyinKind::OtherTone: ++f.zhuyinOtherTone; break;
         case ZhuyinKind::OtherSyllable: ++f.zhuyinOtherSyllable; break;
@@ -250,7 +252,7 @@ Figures Compute(std::uint32_t first, std::uint32_t last, const RowSource& rowOf)
             break;
         case ZhuyinKind::NotBopomofo: break;  // counted in nonBopomofo below
         }
-        if (ZhuyinKindOf(row) != ZhuyinKind::Rule) f.zhuyinDepartures.push_back(c);
+        if (zhuyinKind != ZhuyinKind::Rule) f.zhuyinDepartures.push_back(c);
         byCells[{row.pinyin, row.capitalized, row.upper, row.zhuyin, row.strokes, row.key}].push_back(c);
         if (zhuyin.empty() || !std::all_of(zhuyin.begin(), zhuyin.end(), tablegen::IsZhuyinCharacter))
             f.nonBopomofo.push_back(c);

@@ -202,7 +202,8 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
     ASSERT_NE(rows(0x6C49), rowsBefore(0x6C49));
     ASSERT_NE(rows(0x4E00), rowsBefore(0x4E00));
 
-    const std::vector<std::string> written = WritePins(source.string(), AnsweredPins(source.string(), rows));
+    const std::vector<PinFile> answered = AnsweredPins(source.string(), rows);
+    const std::vector<std::string> written = WritePins(source.string(), answered);
     EXPECT_EQ(written, (std::vector<std::string>{"tests/pins/4E00-5377.txt", "tests/pins/6958-6ECF.txt",
                                                  "tests/pins/table.txt"}));
     for (const fs::directory_entry& entry : fs::directory_iterator(source / "tests/pins")) {
@@ -216,9 +217,11 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
            << rows(0x6C49).upper << " " << rows(0x6C49).zhuyin << " " << rows(0x6C49).strokes << " "
            << rows(0x6C49).key << "\n";
     EXPECT_NE(block.find(listed.str()), std::string::npos) << "the row the file lists, with what the rows give";
-    for (const PinFile& file : AnsweredPins(source.string(), rows))
+    for (const PinFile& file : answered)
         EXPECT_EQ(PinsDifference(file.path, ReadText((source / file.path).string()), file.text), "");
-    EXPECT_TRUE(WritePins(source.string(), AnsweredPins(source.string(), rows)).empty());
+    EXPECT_EQ(PinsDifference("6958-6ECF", block, BlockPinsText(BlockOf(0x6C49), rows, block)), "")
+        << "the comparison of the file as written passes";
+    EXPECT_TRUE(WritePins(source.string(), answered).empty()) << "run again, it writes nothing";
 }
 
 }  // namespace
