@@ -392,8 +392,9 @@ std::string FormatRow(const Row& row)
 {
     std::string line = "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) +
                        "\t" + EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes);
-    if (row.ownZhuyin || row.ownKey) line += "\t" + (row.ownZhuyin ? EncodeUtf8(row.zhuyin) : "");
-    if (row.ownKey) line += "\t" + row.key;
+    if (row.ownZhuyin || row.ownKey) line += '\t';
+    if (row.ownZhuyin) line += EncodeUtf8(row.zhuyin);
+    if (row.ownKey) line += '\t' + row.key;
     return line;
 }
 

@@ -232,11 +232,16 @@ struct StrokeRun {
 std::string RunLiteral(std::uint32_t from, std::uint32_t to, int usual,
                        const std::map<std::uint32_t, int>& others)
 {
-    std::string text =
-        "{" + CodePointLiteral(from) + ", " + CodePointLiteral(to) + ", " + Literal(usual) + ", {";
+    std::string text = std::string("{")
+                           .append(CodePointLiteral(from))
+                           .append(", ")
+                           .append(CodePointLiteral(to))
+                           .append(", ")
+                           .append(Literal(usual))
+                           .append(", {");
     for (const auto& [codePoint, strokes] : others) {
         if (text.back() != '{') text += ", ";
-        text += "{" + CodePointLiteral(codePoint) + ", " + Literal(strokes) + "}";
+        text.append("{").append(CodePointLiteral(codePoint)).append(", ").append(Literal(strokes)).append("}");
     }
     return text + "}}";
 }
@@ -258,7 +263,7 @@ TEST(Block7448, StrokeCountsThatDoNotRise)
     for (const StrokeCase& s : kStrokesAroundFalls) {
         const std::string& answered = Row(s.codePoint).strokes;
         if (answered == s.strokes) continue;
-        const std::string entry = "{" + CodePointLiteral(s.codePoint) + ", ";
+        const std::string entry = std::string("{").append(CodePointLiteral(s.codePoint)).append(", ");
         ReportPin(PinPlace::Entry(s.codePoint.Where()),
                   "the entry of `kStrokesAroundFalls` for " + CodePointName(s.codePoint),
                   entry + Literal(std::string(s.strokes)) + "}", entry + Literal(answered) + "}",

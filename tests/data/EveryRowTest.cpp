@@ -209,7 +209,8 @@ std::string QuotedLines(const std::string& message, std::size_t& at)
     bool first = true;
     while (message.compare(at, 5, "\n    ") == 0) {
         const std::size_t end = std::min(message.find('\n', at + 1), message.size());
-        lines += (first ? "" : "\n") + message.substr(at + 5, end - at - 5);
+        if (!first) lines += '\n';
+        lines.append(message, at + 5, end - at - 5);
         first = false;
         at = end;
     }

@@ -442,6 +442,12 @@ std::string Braced(const Items& items, Write write)
     return text + "}";
 }
 
+// Two items as the C++ text of a braced pair.
+std::string PairLiteral(const std::string& first, const std::string& second)
+{
+    return std::string("{").append(first).append(", ").append(second).append("}");
+}
+
 std::string CellsOf(const RowCells& row)
 {
     const std::string* cells[] = {&row.pinyin, &row.capitalized, &row.upper, &row.zhuyin, &row.strokes, &row.key};
@@ -568,14 +574,14 @@ std::string Literal(const Cells& rows) { return "Cells" + Braced(rows, CodePoint
 std::string Literal(const Counts& counts)
 {
     return "Counts" + Braced(counts, [](const auto& count) {
-               return "{" + Literal(count.first) + ", " + Literal(count.second) + "}";
+               return PairLiteral(Literal(count.first), Literal(count.second));
            });
 }
 
 std::string Literal(const std::map<std::string, int>& counts)
 {
     return "std::map<std::string, int>" + Braced(counts, [](const auto& count) {
-               return "{" + Literal(count.first) + ", " + Literal(count.second) + "}";
+               return PairLiteral(Literal(count.first), Literal(count.second));
            });
 }
 
