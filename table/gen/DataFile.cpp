@@ -181,12 +181,8 @@ private:
         const auto zhuyin = DecodeUtf8(field);
         if (!zhuyin) Fail("Zhuyin is not UTF-8");
         if (zhuyin->size() > 7) Fail("Zhuyin " + Quoted(field) + " is longer than 7 characters");
-        for (std::size_t i = 0; i < zhuyin->size(); ++i) {
-            const char32_t c = (*zhuyin)[i];
-            if (!IsZhuyinCharacter(c) || (c == U'.' && i != 0))
-                Fail("Zhuyin " + Quoted(field) + " holds " + NamedCharacter(c) +
-                     ", which is no Bopomofo letter, tone sign or leading mark");
-        }
+        if (const std::string fault = ZhuyinFault(*zhuyin); !fault.empty())
+            Fail("Zhuyin " + Quoted(field) + " " + fault);
         if (*zhuyin == row.zhuyin)
             Fail("Zhuyin " + Quoted(field) + " is the one the rule gives; leave the field empty");
         row.zhuyin = *zhuyin;
