@@ -102,8 +102,6 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ·\n", ":1: Zhuyin \"ㄒㄧㄝ·\" has the dot \"·\" (U+00B7) after a letter"},
         {"U+9FA4\t龤\txié\t29\t·.ㄒㄧㄝ\n", ":1: Zhuyin \"·.ㄒㄧㄝ\" has more than one dot before its letters"},
         {"U+9FA4\t龤\txié\t29\t·\n", ":1: Zhuyin \"·\" has no Bopomofo letter"},
-        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\n", ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives"},
-        {"U+9FA4\t龤\txié\t29\t\tXIE2,29;\n", ":1: ReadingKey \"XIE2,29;\" is the one the rule gives"},
         {"U+9FA4\t龤\txié\t29\t\txie2,29;\n",
          ":1: ReadingKey \"xie2,29;\" is not written as a key is: the Pinyin's letters in capitals (ü as V), its "
          "tone digit (5 for no mark), a comma, the stroke count in two digits and a semicolon, as XIE2,29; by the "
@@ -154,6 +152,40 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         SCOPED_TRACE(c.text);
         const std::string error = Error(kPath, c.text);
         EXPECT_EQ(error.rfind(kPath + c.error, 0), 0u) << error;
+    }
+}
+
+// A Zhuyin or key written out where the rules give it is refused with what to remove; removed as
+// said, the row passes.
+TEST(DataFile, SaysWhatToRemoveOfAFieldTheRulesGive)
+{
+    const std::string next = "\nU+9FA5\t龥\tyù\t26\n";
+    const struct {
+        std::string row, error, fixed;
+    } cases[] = {
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ",
+         ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives; remove it with the tab before it",
+         "U+9FA4\t龤\txié\t29"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\tXIE5,29;",
+         ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives; remove it but keep the tabs on both sides of it, so "
+         "that the Zhuyin field stays empty before the ReadingKey",
+         "U+9FA4\t龤\txié\t29\t\tXIE5,29;"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\tXIE2,29;",
+         ":1: Zhuyin \"ㄒㄧㄝˊ\" and ReadingKey \"XIE2,29;\" are the ones the rules give; remove both, each with "
+         "the tab before it, so that the row ends at the stroke count",
+         "U+9FA4\t龤\txié\t29"},
+        {"U+9FA4\t龤\txié\t29\t\tXIE2,29;",
+         ":1: ReadingKey \"XIE2,29;\" is the one the rule gives; remove it together with the empty Zhuyin field "
+         "before it: both tabs after the stroke count",
+         "U+9FA4\t龤\txié\t29"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ\tXIE2,29;",
+         ":1: ReadingKey \"XIE2,29;\" is the one the rule gives; remove it with the tab before it",
+         "U+9FA4\t龤\txié\t29\tㄒㄧㄝ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Error(kPath, c.row + next), kPath + c.error);
+        EXPECT_EQ(Error(kPath, c.fixed + next), "accepted");
     }
 }
 

@@ -81,6 +81,25 @@ std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t
     return "the character field holds " + NamedCharacter((*decoded)[0]) + "; " + is;
 }
 
+// What to remove of a row whose Zhuyin, fields[4], or key, fields[5], is the one the rules give
+// (`zhuyinAsRule`, `keyAsRule`): once it is removed as said, the row is right.
+std::string AsRuleFault(const std::vector<std::string>& fields, bool zhuyinAsRule, bool keyAsRule)
+{
+    if (zhuyinAsRule && keyAsRule)
+        return "Zhuyin " + Quoted(fields[4]) + " and ReadingKey " + Quoted(fields[5]) +
+               " are the ones the rules give; remove both, each with the tab before it, so that the row "
+               "ends at the stroke count";
+    if (zhuyinAsRule)
+        return "Zhuyin " + Quoted(fields[4]) + " is the one the rule gives; " +
+               (fields.size() == 6 ? "remove it but keep the tabs on both sides of it, so that the Zhuyin "
+                                     "field stays empty before the ReadingKey"
+                                   : "remove it with the tab before it");
+    return "ReadingKey " + Quoted(fields[5]) + " is the one the rule gives; " +
+           (fields[4].empty() ? "remove it together with the empty Zhuyin field before it: both tabs after "
+                                "the stroke count"
+                              : "remove it with the tab before it");
+}
+
 class Reader {
 public:
     Reader(const std::string& path, const std::string& text) : path_(path), text_(text) {}
@@ -173,6 +192,9 @@ private:
 
         row.key = RuleKey(row.pinyin, row.strokes);
         if (fields.size() == 6 && !fields[5].empty()) ReadKey(row, fields[5]);
+        const bool zhuyinAsRule = fields.size() >= 5 && !fields[4].empty() && !row.ownZhuyin;
+        const bool keyAsRule = fields.size() == 6 && !fields[5].empty() && !row.ownKey;
+        if (zhuyinAsRule || keyAsRule) Fail(AsRuleFault(fields, zhuyinAsRule, keyAsRule));
         return row;
     }
 
@@ -183,8 +205,7 @@ private:
         if (zhuyin->size() > 7) Fail("Zhuyin " + Quoted(field) + " is longer than 7 characters");
         if (const std::string fault = ZhuyinFault(*zhuyin); !fault.empty())
             Fail("Zhuyin " + Quoted(field) + " " + fault);
-        if (*zhuyin == row.zhuyin)
-            Fail("Zhuyin " + Quoted(field) + " is the one the rule gives; leave the field empty");
+        if (*zhuyin == row.zhuyin) return;
         row.zhuyin = *zhuyin;
         row.ownZhuyin = true;
     }
@@ -199,8 +220,7 @@ private:
             Fail("ReadingKey " + Quoted(key) + " is not 5 characters longer than the Pinyin");
         if (key.compare(key.size() - 4, 4, row.key.substr(row.key.size() - 4)) != 0)
             Fail("ReadingKey " + Quoted(key) + " does not end with the row's stroke count");
-        if (key == row.key)
-            Fail("ReadingKey " + Quoted(key) + " is the one the rule gives; leave the field empty");
+        if (key == row.key) return;
         row.key = key;
         row.ownKey = true;
     }
