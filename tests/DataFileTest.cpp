@@ -137,6 +137,13 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {"\n", ":1: a blank line at the end of the file"},
         {kGood + "\n", ":3: a blank line at the end of the file; remove it"},
         {"U+9FA4\t龤\txié\t29\n\nU+9FA5\t龥\tyù\t26\n", ":2: a blank line; every line is a row"},
+        {"U+9FA4\t龤\txié\t29\n<<<<<<< HEAD\nU+9FA5\t龥\tyù\t26\n=======\nU+9FA5\t龥\tyú\t26\n>>>>>>> new\n",
+         ":2: a merge-conflict marker, \"<<<<<<< HEAD\"; resolve the conflict: of the rows between the markers keep "
+         "one per code point, and delete the others and the marker lines"},
+        {"U+9FA4\t龤\txié\t29\n=======\nU+9FA5\t龥\tyú\t26\n", ":2: a merge-conflict marker, \"=======\"; resolve"},
+        {kGood + ">>>>>>> new\n", ":3: a merge-conflict marker, \">>>>>>> new\"; resolve"},
+        {"# checked by hand\n" + kGood, ":1: a comment line, \"# checked by hand\"; every line is a row: delete it"},
+        {"U+9FA4\t龤\txié\t29\n\t# yù\n", ":2: a comment line, \"\\x09# yù\"; every line is a row: delete it"},
         {"\xEF\xBB\xBF" + kGood, ":1: the file begins with an invisible byte-order mark (U+FEFF)"},
         {"U+9FA4\t龤\tx" + std::string(5000, 'i') + "\t29\n",
          ":1: Pinyin \"xiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5001 bytes) is not one syllable"},
@@ -406,6 +413,8 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
         {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
+        {with151("<<<<<<< HEAD"), "FULL:151: a merge-conflict marker, \"<<<<<<< HEAD\"; resolve the conflict"},
+        {with151("# " + lines[150]), "FULL:151: a comment line, \"# U+9B26"},
         {"", "FULL:0: no rows"},
     };
     for (const auto& c : cases) {

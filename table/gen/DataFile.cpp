@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "Rules.h"
 #include "Utf8.h"
@@ -122,6 +123,8 @@ public:
             if (end == std::string::npos) end = text_.size();
             ++line_;
             if (const std::string fault = InvisibleFault(path_, text_, start, end); !fault.empty())
+                Fail(fault);
+            if (const std::string fault = NotARowFault(text_.substr(start, end - start)); !fault.empty())
                 Fail(fault);
             if (data.rows.size() == count) Fail("a line after the last row; the file holds " + rows);
             data.rows.push_back(ReadRow(text_.substr(start, end - start),
@@ -353,6 +356,21 @@ std::string InvisibleFault(const std::string& path, const std::string& text, std
         return text.find_first_not_of('\n', start) == std::string::npos
                    ? "a blank line at the end of the file; remove it"
                    : "a blank line; every line is a row";
+    return {};
+}
+
+std::string NotARowFault(const std::string& line)
+{
+    // The markers git writes begin with seven of one of these signs.
+    const bool marker = !line.empty() && std::string_view("<|=>").find(line[0]) != std::string_view::npos &&
+                        line.find_first_not_of(line[0]) >= 7;
+    if (marker)
+        return "a merge-conflict marker, " + Quoted(line) +
+               "; resolve the conflict: of the rows between the markers keep one per code point, and delete "
+               "the others and the marker lines";
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] == '#')
+        return "a comment line, " + Quoted(line) + "; every line is a row: delete it";
     return {};
 }
 

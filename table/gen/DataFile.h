@@ -72,6 +72,10 @@ std::vector<std::string> SplitTabs(const std::string& line);
 // blank line (at the end of the file or not). Empty when none.
 std::string InvisibleFault(const std::string& path, const std::string& text, std::size_t start, std::size_t end);
 
+// What makes `line` no row at all, with what to do: a merge-conflict marker, or a comment. Empty
+// when it is neither.
+std::string NotARowFault(const std::string& line);
+
 // "the row ends in a tab; remove it" where the last of a row's `fields` is empty past the
 // `fewest` a row has, and the row has no more than `most` without those; else empty.
 std::string TrailingTabs(const std::vector<std::string>& fields, std::size_t fewest, std::size_t most);
