@@ -26,6 +26,19 @@ std::string Error(const std::string& path, const std::string& text)
     return ErrorOf([&] { ParseDataFile(path, text); });
 }
 
+// `utf8` (characters below U+10000) in UTF-16, little- or big-endian, without a byte-order mark.
+std::string Utf16(const std::string& utf8, bool littleEndian)
+{
+    std::string bytes;
+    const std::u32string text = DecodeUtf8(utf8).value();
+    for (const char32_t c : text) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
 TEST(DataFile, ReadsRowsAndCompletesThemByTheRules)
 {
     const RoutineData data = ParseDataFile(kPath, kGood);
@@ -144,7 +157,18 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {kGood + ">>>>>>> new\n", ":3: a merge-conflict marker, \">>>>>>> new\"; resolve"},
         {"# checked by hand\n" + kGood, ":1: a comment line, \"# checked by hand\"; every line is a row: delete it"},
         {"U+9FA4\t龤\txié\t29\n\t# yù\n", ":2: a comment line, \"\\x09# yù\"; every line is a row: delete it"},
-        {"\xEF\xBB\xBF" + kGood, ":1: the file begins with an invisible byte-order mark (U+FEFF)"},
+        {"\xEF\xBB\xBF" + kGood, ":1: the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 "
+                                 "without one, as sed -i '1s/^\\xEF\\xBB\\xBF//' " + kPath + " does"},
+        {"\xFF\xFE" + Utf16(kGood, true),
+         ":1: the file is saved as UTF-16 (little-endian, with a byte-order mark), not UTF-8; save it as UTF-8, as "
+         "iconv -f UTF-16 -t UTF-8 " + kPath + " > " + kPath + ".utf8 && mv " + kPath + ".utf8 " + kPath + " does"},
+        {"\xFE\xFF" + Utf16(kGood, false),
+         ":1: the file is saved as UTF-16 (big-endian, with a byte-order mark), not UTF-8; save it as UTF-8, as "
+         "iconv -f UTF-16 -t UTF-8 "},
+        {Utf16(kGood, true), ":1: the file is saved as UTF-16 (little-endian), not UTF-8; save it as UTF-8, as "
+                             "iconv -f UTF-16LE -t UTF-8 "},
+        {Utf16(kGood, false), ":1: the file is saved as UTF-16 (big-endian), not UTF-8; save it as UTF-8, as "
+                              "iconv -f UTF-16BE -t UTF-8 "},
         {"U+9FA4\t龤\tx" + std::string(5000, 'i') + "\t29\n",
          ":1: Pinyin \"xiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5001 bytes) is not one syllable"},
         {"U+9FA4\t龤\txié\t29\t" + std::string(9000, 'x') + "\n",
@@ -193,6 +217,40 @@ TEST(DataFile, SaysWhatToRemoveOfAFieldTheRulesGive)
         SCOPED_TRACE(c.row);
         EXPECT_EQ(Error(kPath, c.row + next), kPath + c.error);
         EXPECT_EQ(Error(kPath, c.fixed + next), "accepted");
+    }
+}
+
+// A fault of the whole file whose message gives a command: run as written, the command puts the
+// file right and leaves nothing beside it.
+TEST(DataFile, TheCommandAMessageGivesPutsTheFileRight)
+{
+    const TempFolder folder("commands");
+    const std::filesystem::path block = folder.path / "9A90-9FA5";
+    std::filesystem::create_directories(block);
+    const std::string path = (block / "9FA4.tsv").string();
+    std::string crlf = kGood;
+    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2) crlf.insert(at, "\r");
+    const struct {
+        std::string what, text;
+    } cases[] = {
+        {"UTF-16, little-endian, with a byte-order mark", "\xFF\xFE" + Utf16(kGood, true)},
+        {"UTF-16, big-endian, with a byte-order mark", "\xFE\xFF" + Utf16(kGood, false)},
+        {"UTF-16, little-endian", Utf16(kGood, true)},
+        {"UTF-16, big-endian", Utf16(kGood, false)},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + kGood},
+        {"Windows line breaks", crlf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary) << c.text;
+        const std::string error = ErrorOf([&] { ReadDataFile(path); });
+        const std::size_t as = error.rfind(", as ");
+        ASSERT_NE(as, std::string::npos) << error;
+        ASSERT_EQ(error.compare(error.size() - 5, 5, " does"), 0) << error;
+        const std::string command = error.substr(as + 5, error.size() - as - 10);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(ErrorOf([&] { ReadDataFile(path); }), "accepted") << command;
+        EXPECT_EQ(FolderEntries(block).size(), 1u) << command << " leaves a file beside it";
     }
 }
 
@@ -412,6 +470,8 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
          "FULL:1303: U+9A90 comes after the block's last row, U+9FA5; it is repeated or out of order"},
         {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
+        {"\xFF\xFE" + Utf16(Joined(lines), true),
+         "FULL:1: the file is saved as UTF-16 (little-endian, with a byte-order mark), not UTF-8"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
         {with151("<<<<<<< HEAD"), "FULL:151: a merge-conflict marker, \"<<<<<<< HEAD\"; resolve the conflict"},
         {with151("# " + lines[150]), "FULL:151: a comment line, \"# U+9B26"},

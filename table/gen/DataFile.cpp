@@ -82,6 +82,28 @@ std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t
     return "the character field holds " + NamedCharacter((*decoded)[0]) + "; " + is;
 }
 
+// What is wrong with `text`, the contents of the file at `path`, where it is saved as UTF-16, by
+// its byte-order mark or by the NUL beside the first character, as the ASCII of the first row
+// leaves it; with the command that saves it as UTF-8. Empty where it is not.
+std::string Utf16Fault(const std::string& path, const std::string& text)
+{
+    std::string encoding;  // as iconv names it
+    std::string kind;
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) {
+        encoding = "UTF-16";  // iconv reads the order from the mark, and drops it
+        kind = text[0] == '\xFF' ? "little-endian, with a byte-order mark" : "big-endian, with a byte-order mark";
+    } else if (text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0')) {
+        encoding = text[1] == '\0' ? "UTF-16LE" : "UTF-16BE";
+        kind = text[1] == '\0' ? "little-endian" : "big-endian";
+    } else {
+        return {};
+    }
+    const std::string file = ShellWord(path);
+    const std::string converted = ShellWord(path + ".utf8");
+    return "the file is saved as UTF-16 (" + kind + "), not UTF-8; save it as UTF-8, as iconv -f " + encoding +
+           " -t UTF-8 " + file + " > " + converted + " && mv " + converted + " " + file + " does";
+}
+
 // What to remove of a row whose Zhuyin, fields[4], or key, fields[5], is the one the rules give
 // (`zhuyinAsRule`, `keyAsRule`): once it is removed as said, the row is right.
 std::string AsRuleFault(const std::vector<std::string>& fields, bool zhuyinAsRule, bool keyAsRule)
@@ -339,9 +361,12 @@ std::vector<std::string> SplitTabs(const std::string& line)
 
 std::string InvisibleFault(const std::string& path, const std::string& text, std::size_t start, std::size_t end)
 {
-    if (start == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        return "the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 "
-               "without one";
+    if (start == 0) {
+        if (const std::string fault = Utf16Fault(path, text); !fault.empty()) return fault;
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            return "the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 without one, "
+                   "as sed -i '1s/^\\xEF\\xBB\\xBF//' " + ShellWord(path) + " does";
+    }
     if (end > start && end < text.size() && text[end - 1] == '\r') {
         std::size_t more = 0;  // lines after this one that end likewise
         for (std::size_t at = text.find("\r\n", end + 1); at != std::string::npos; at = text.find("\r\n", at + 2))
