@@ -146,11 +146,10 @@ public:
             ++line_;
             if (const std::string fault = InvisibleFault(path_, text_, start, end); !fault.empty())
                 Fail(fault);
-            if (const std::string fault = NotARowFault(text_.substr(start, end - start)); !fault.empty())
-                Fail(fault);
+            const std::string line = text_.substr(start, end - start);
+            if (const std::string fault = NotARowFault(line); !fault.empty()) Fail(fault);
             if (data.rows.size() == count) Fail("a line after the last row; the file holds " + rows);
-            data.rows.push_back(ReadRow(text_.substr(start, end - start),
-                                        first_ + static_cast<std::uint32_t>(data.rows.size())));
+            data.rows.push_back(ReadRow(line, first_ + static_cast<std::uint32_t>(data.rows.size())));
             start = end + 1;
         }
         if (data.rows.size() != count) {
