@@ -138,14 +138,14 @@ TEST(RowRules, ZhuyinIsSyllablesOfLettersEachWithOneToneSignAtMost)
         std::string zhuyin, fault;
     } cases[] = {
         {"ˋㄏㄢ", "has the tone sign \"ˋ\" (U+02CB) before any letter; a tone sign follows the letters of its "
-                 "syllable, as in ㄏㄢˋ"},
+                 "syllable"},
         {"·ˊㄏㄢ", "has the tone sign \"ˊ\" (U+02CA) before any letter"},
         {"ˇ", "has the tone sign \"ˇ\" (U+02C7) before any letter"},
         {"ㄏㄢˋˋ", "has two tone signs in a row, \"ˋ\" (U+02CB) and \"ˋ\" (U+02CB); a syllable takes one at most, "
                   "after its letters"},
         {"ㄕˊˇㄎㄜ", "has two tone signs in a row, \"ˊ\" (U+02CA) and \"ˇ\" (U+02C7)"},
         {"ㄏㄢ·", "has the dot \"·\" (U+00B7) after a letter; the neutral-tone dot, or the full stop of a row "
-                 "without a reading, stands once, before the first letter, as in ·ㄇㄜ"},
+                 "without a reading, stands once, before the first letter"},
         {"ㄕˊ·ㄎㄜ", "has the dot \"·\" (U+00B7) after a letter"},
         {"ㄋ.ㄨㄥ", "has the dot \".\" (U+002E) after a letter"},
         {"·.ㄋ", "has more than one dot before its letters; the neutral-tone dot"},

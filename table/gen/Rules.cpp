@@ -355,13 +355,12 @@ std::string ZhuyinFault(const std::u32string& zhuyin)
             return (letter ? "has the dot " + NamedCharacter(c) + " after a letter"
                            : std::string("has more than one dot before its letters")) +
                    "; the neutral-tone dot, or the full stop of a row without a reading, stands once, "
-                   "before the first letter, as in \u00B7\u3107\u311C";
+                   "before the first letter";
         }
         if (isToneSign(c)) {
             if (!letter)
                 return "has the tone sign " + NamedCharacter(c) +
-                       " before any letter; a tone sign follows the letters of its syllable, as in "
-                       "\u310F\u3122\u02CB";
+                       " before any letter; a tone sign follows the letters of its syllable";
             if (afterTone)
                 return "has two tone signs in a row, " + NamedCharacter(zhuyin[i - 1]) + " and " +
                        NamedCharacter(c) + "; a syllable takes one at most, after its letters";
