@@ -26,6 +26,19 @@ std::string Error(const std::string& path, const std::string& text)
     return ErrorOf([&] { ParseDataFile(path, text); });
 }
 
+// `utf8` (characters below U+10000) in UTF-16, little- or big-endian, without a byte-order mark.
+std::string Utf16(const std::string& utf8, bool littleEndian)
+{
+    std::string bytes;
+    const std::u32string text = DecodeUtf8(utf8).value();
+    for (const char32_t c : text) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
 TEST(DataFile, ReadsRowsAndCompletesThemByTheRules)
 {
     const RoutineData data = ParseDataFile(kPath, kGood);
@@ -96,8 +109,12 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
          ":1: Zhuyin \"xié\" holds \"x\" (U+0078), which is no Bopomofo letter, tone sign or leading mark"},
         {"U+9FA4\t龤\txié\t29\t丨ㄝˊ\n", ":1: Zhuyin \"丨ㄝˊ\" holds \"丨\" (U+4E28), which is no Bopomofo"},
         {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ \n", ":1: Zhuyin \"ㄒㄧㄝ \" holds a space (U+0020), which is no Bopomofo"},
-        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\n", ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives"},
-        {"U+9FA4\t龤\txié\t29\t\tXIE2,29;\n", ":1: ReadingKey \"XIE2,29;\" is the one the rule gives"},
+        {"U+9FA4\t龤\txié\t29\tˊㄒㄧㄝ\n",
+         ":1: Zhuyin \"ˊㄒㄧㄝ\" has the tone sign \"ˊ\" (U+02CA) before any letter; a tone sign follows"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊˊ\n", ":1: Zhuyin \"ㄒㄧㄝˊˊ\" has two tone signs in a row"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ·\n", ":1: Zhuyin \"ㄒㄧㄝ·\" has the dot \"·\" (U+00B7) after a letter"},
+        {"U+9FA4\t龤\txié\t29\t·.ㄒㄧㄝ\n", ":1: Zhuyin \"·.ㄒㄧㄝ\" has more than one dot before its letters"},
+        {"U+9FA4\t龤\txié\t29\t·\n", ":1: Zhuyin \"·\" has no Bopomofo letter"},
         {"U+9FA4\t龤\txié\t29\t\txie2,29;\n",
          ":1: ReadingKey \"xie2,29;\" is not written as a key is: the Pinyin's letters in capitals (ü as V), its "
          "tone digit (5 for no mark), a comma, the stroke count in two digits and a semicolon, as XIE2,29; by the "
@@ -133,7 +150,25 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         {"\n", ":1: a blank line at the end of the file"},
         {kGood + "\n", ":3: a blank line at the end of the file; remove it"},
         {"U+9FA4\t龤\txié\t29\n\nU+9FA5\t龥\tyù\t26\n", ":2: a blank line; every line is a row"},
-        {"\xEF\xBB\xBF" + kGood, ":1: the file begins with an invisible byte-order mark (U+FEFF)"},
+        {"U+9FA4\t龤\txié\t29\n<<<<<<< HEAD\nU+9FA5\t龥\tyù\t26\n=======\nU+9FA5\t龥\tyú\t26\n>>>>>>> new\n",
+         ":2: a merge-conflict marker, \"<<<<<<< HEAD\"; resolve the conflict: of the rows between the markers keep "
+         "one per code point, and delete the others and the marker lines"},
+        {"U+9FA4\t龤\txié\t29\n=======\nU+9FA5\t龥\tyú\t26\n", ":2: a merge-conflict marker, \"=======\"; resolve"},
+        {kGood + ">>>>>>> new\n", ":3: a merge-conflict marker, \">>>>>>> new\"; resolve"},
+        {"# checked by hand\n" + kGood, ":1: a comment line, \"# checked by hand\"; every line is a row: delete it"},
+        {"U+9FA4\t龤\txié\t29\n\t# yù\n", ":2: a comment line, \"\\x09# yù\"; every line is a row: delete it"},
+        {"\xEF\xBB\xBF" + kGood, ":1: the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 "
+                                 "without one, as sed -i '1s/^\\xEF\\xBB\\xBF//' " + kPath + " does"},
+        {"\xFF\xFE" + Utf16(kGood, true),
+         ":1: the file is saved as UTF-16 (little-endian, with a byte-order mark), not UTF-8; save it as UTF-8, as "
+         "iconv -f UTF-16 -t UTF-8 " + kPath + " > " + kPath + ".utf8 && mv " + kPath + ".utf8 " + kPath + " does"},
+        {"\xFE\xFF" + Utf16(kGood, false),
+         ":1: the file is saved as UTF-16 (big-endian, with a byte-order mark), not UTF-8; save it as UTF-8, as "
+         "iconv -f UTF-16 -t UTF-8 "},
+        {Utf16(kGood, true), ":1: the file is saved as UTF-16 (little-endian), not UTF-8; save it as UTF-8, as "
+                             "iconv -f UTF-16LE -t UTF-8 "},
+        {Utf16(kGood, false), ":1: the file is saved as UTF-16 (big-endian), not UTF-8; save it as UTF-8, as "
+                              "iconv -f UTF-16BE -t UTF-8 "},
         {"U+9FA4\t龤\tx" + std::string(5000, 'i') + "\t29\n",
          ":1: Pinyin \"xiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii…\" (5001 bytes) is not one syllable"},
         {"U+9FA4\t龤\txié\t29\t" + std::string(9000, 'x') + "\n",
@@ -148,6 +183,74 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
         SCOPED_TRACE(c.text);
         const std::string error = Error(kPath, c.text);
         EXPECT_EQ(error.rfind(kPath + c.error, 0), 0u) << error;
+    }
+}
+
+// A Zhuyin or key written out where the rules give it is refused with what to remove; removed as
+// said, the row passes.
+TEST(DataFile, SaysWhatToRemoveOfAFieldTheRulesGive)
+{
+    const std::string next = "\nU+9FA5\t龥\tyù\t26\n";
+    const struct {
+        std::string row, error, fixed;
+    } cases[] = {
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ",
+         ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives; remove it with the tab before it",
+         "U+9FA4\t龤\txié\t29"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\tXIE5,29;",
+         ":1: Zhuyin \"ㄒㄧㄝˊ\" is the one the rule gives; remove it but keep the tabs on both sides of it, so "
+         "that the Zhuyin field stays empty before the ReadingKey",
+         "U+9FA4\t龤\txié\t29\t\tXIE5,29;"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝˊ\tXIE2,29;",
+         ":1: Zhuyin \"ㄒㄧㄝˊ\" and ReadingKey \"XIE2,29;\" are the ones the rules give; remove both, each with "
+         "the tab before it, so that the row ends at the stroke count",
+         "U+9FA4\t龤\txié\t29"},
+        {"U+9FA4\t龤\txié\t29\t\tXIE2,29;",
+         ":1: ReadingKey \"XIE2,29;\" is the one the rule gives; remove it together with the empty Zhuyin field "
+         "before it: both tabs after the stroke count",
+         "U+9FA4\t龤\txié\t29"},
+        {"U+9FA4\t龤\txié\t29\tㄒㄧㄝ\tXIE2,29;",
+         ":1: ReadingKey \"XIE2,29;\" is the one the rule gives; remove it with the tab before it",
+         "U+9FA4\t龤\txié\t29\tㄒㄧㄝ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Error(kPath, c.row + next), kPath + c.error);
+        EXPECT_EQ(Error(kPath, c.fixed + next), "accepted");
+    }
+}
+
+// A fault of the whole file whose message gives a command: run as written, the command puts the
+// file right and leaves nothing beside it.
+TEST(DataFile, TheCommandAMessageGivesPutsTheFileRight)
+{
+    const TempFolder folder("commands");
+    const std::filesystem::path block = folder.path / "9A90-9FA5";
+    std::filesystem::create_directories(block);
+    const std::string path = (block / "9FA4.tsv").string();
+    std::string crlf = kGood;
+    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2) crlf.insert(at, "\r");
+    const struct {
+        std::string what, text;
+    } cases[] = {
+        {"UTF-16, little-endian, with a byte-order mark", "\xFF\xFE" + Utf16(kGood, true)},
+        {"UTF-16, big-endian, with a byte-order mark", "\xFE\xFF" + Utf16(kGood, false)},
+        {"UTF-16, little-endian", Utf16(kGood, true)},
+        {"UTF-16, big-endian", Utf16(kGood, false)},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + kGood},
+        {"Windows line breaks", crlf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary) << c.text;
+        const std::string error = ErrorOf([&] { ReadDataFile(path); });
+        const std::size_t as = error.rfind(", as ");
+        ASSERT_NE(as, std::string::npos) << error;
+        ASSERT_EQ(error.compare(error.size() - 5, 5, " does"), 0) << error;
+        const std::string command = error.substr(as + 5, error.size() - as - 10);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(ErrorOf([&] { ReadDataFile(path); }), "accepted") << command;
+        EXPECT_EQ(FolderEntries(block).size(), 1u) << command << " leaves a file beside it";
     }
 }
 
@@ -367,7 +470,11 @@ TEST(Canon, RefusesABadRowNamingTheInputFileAndLine)
          "FULL:1303: U+9A90 comes after the block's last row, U+9FA5; it is repeated or out of order"},
         {Joined(first100), "FULL:0: rows end at U+9AF3; the block runs to U+9FA5"},
         {"\xEF\xBB\xBF" + Joined(lines), "FULL:1: the file begins with an invisible byte-order mark"},
+        {"\xFF\xFE" + Utf16(Joined(lines), true),
+         "FULL:1: the file is saved as UTF-16 (little-endian, with a byte-order mark), not UTF-8"},
         {Joined(lines) + "\n", "FULL:1303: a blank line at the end of the file"},
+        {with151("<<<<<<< HEAD"), "FULL:151: a merge-conflict marker, \"<<<<<<< HEAD\"; resolve the conflict"},
+        {with151("# " + lines[150]), "FULL:151: a comment line, \"# U+9B26"},
         {"", "FULL:0: no rows"},
     };
     for (const auto& c : cases) {

@@ -130,6 +130,35 @@ TEST(RowRules, ZhuyinCharactersAndKeyForm)
         EXPECT_FALSE(IsKeyForm(bad)) << bad;
 }
 
+TEST(RowRules, ZhuyinIsSyllablesOfLettersEachWithOneToneSignAtMost)
+{
+    for (const std::string good : {"ㄧ", "ㄏㄢˋ", "ㄕˊㄎㄜˋ", "ㄈㄣㄎㄜˋ", "ㄕㄎㄜ", "·ㄇㄜ", ".ㄋㄨㄥ", "ㄫˊ"})
+        EXPECT_EQ(ZhuyinFault(U32(good)), "") << good;
+    const struct {
+        std::string zhuyin, fault;
+    } cases[] = {
+        {"ˋㄏㄢ", "has the tone sign \"ˋ\" (U+02CB) before any letter; a tone sign follows the letters of its "
+                 "syllable"},
+        {"·ˊㄏㄢ", "has the tone sign \"ˊ\" (U+02CA) before any letter"},
+        {"ˇ", "has the tone sign \"ˇ\" (U+02C7) before any letter"},
+        {"ㄏㄢˋˋ", "has two tone signs in a row, \"ˋ\" (U+02CB) and \"ˋ\" (U+02CB); a syllable takes one at most, "
+                  "after its letters"},
+        {"ㄕˊˇㄎㄜ", "has two tone signs in a row, \"ˊ\" (U+02CA) and \"ˇ\" (U+02C7)"},
+        {"ㄏㄢ·", "has the dot \"·\" (U+00B7) after a letter; the neutral-tone dot, or the full stop of a row "
+                 "without a reading, stands once, before the first letter"},
+        {"ㄕˊ·ㄎㄜ", "has the dot \"·\" (U+00B7) after a letter"},
+        {"ㄋ.ㄨㄥ", "has the dot \".\" (U+002E) after a letter"},
+        {"·.ㄋ", "has more than one dot before its letters; the neutral-tone dot"},
+        {"·", "has no Bopomofo letter"},
+        {"ㄅx", "holds \"x\" (U+0078), which is no Bopomofo letter, tone sign or leading mark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zhuyin);
+        const std::string fault = ZhuyinFault(U32(c.zhuyin));
+        EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+    }
+}
+
 TEST(Utf8, RefusesMalformedBytes)
 {
     EXPECT_EQ(DecodeUtf8("y\xC4\xAB").value(), U"yī");

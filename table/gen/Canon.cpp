@@ -63,6 +63,7 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
         const auto fail = [&](const std::string& what) { return ErrorAt(fullPath, number, what); };
         if (const std::string fault = InvisibleFault(fullPath, text, start, end); !fault.empty())
             throw fail(fault);
+        if (const std::string fault = NotARowFault(line); !fault.empty()) throw fail(fault);
         start = end + 1;
 
         std::vector<std::string> fields = SplitTabs(line);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "Rules.h"
 #include "Utf8.h"
@@ -81,6 +82,47 @@ std::string CharacterFault(const std::vector<std::string>& fields, std::uint32_t
     return "the character field holds " + NamedCharacter((*decoded)[0]) + "; " + is;
 }
 
+// What is wrong with `text`, the contents of the file at `path`, where it is saved as UTF-16, by
+// its byte-order mark or by the NUL beside the first character, as the ASCII of the first row
+// leaves it; with the command that saves it as UTF-8. Empty where it is not.
+std::string Utf16Fault(const std::string& path, const std::string& text)
+{
+    std::string encoding;  // as iconv names it
+    std::string kind;
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) {
+        encoding = "UTF-16";  // iconv reads the order from the mark, and drops it
+        kind = text[0] == '\xFF' ? "little-endian, with a byte-order mark" : "big-endian, with a byte-order mark";
+    } else if (text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0')) {
+        encoding = text[1] == '\0' ? "UTF-16LE" : "UTF-16BE";
+        kind = text[1] == '\0' ? "little-endian" : "big-endian";
+    } else {
+        return {};
+    }
+    const std::string file = ShellWord(path);
+    const std::string converted = ShellWord(path + ".utf8");
+    return "the file is saved as UTF-16 (" + kind + "), not UTF-8; save it as UTF-8, as iconv -f " + encoding +
+           " -t UTF-8 " + file + " > " + converted + " && mv " + converted + " " + file + " does";
+}
+
+// What to remove of a row whose Zhuyin, fields[4], or key, fields[5], is the one the rules give
+// (`zhuyinAsRule`, `keyAsRule`): once it is removed as said, the row is right.
+std::string AsRuleFault(const std::vector<std::string>& fields, bool zhuyinAsRule, bool keyAsRule)
+{
+    if (zhuyinAsRule && keyAsRule)
+        return "Zhuyin " + Quoted(fields[4]) + " and ReadingKey " + Quoted(fields[5]) +
+               " are the ones the rules give; remove both, each with the tab before it, so that the row "
+               "ends at the stroke count";
+    if (zhuyinAsRule)
+        return "Zhuyin " + Quoted(fields[4]) + " is the one the rule gives; " +
+               (fields.size() == 6 ? "remove it but keep the tabs on both sides of it, so that the Zhuyin "
+                                     "field stays empty before the ReadingKey"
+                                   : "remove it with the tab before it");
+    return "ReadingKey " + Quoted(fields[5]) + " is the one the rule gives; " +
+           (fields[4].empty() ? "remove it together with the empty Zhuyin field before it: both tabs after "
+                                "the stroke count"
+                              : "remove it with the tab before it");
+}
+
 class Reader {
 public:
     Reader(const std::string& path, const std::string& text) : path_(path), text_(text) {}
@@ -104,9 +146,10 @@ public:
             ++line_;
             if (const std::string fault = InvisibleFault(path_, text_, start, end); !fault.empty())
                 Fail(fault);
+            const std::string line = text_.substr(start, end - start);
+            if (const std::string fault = NotARowFault(line); !fault.empty()) Fail(fault);
             if (data.rows.size() == count) Fail("a line after the last row; the file holds " + rows);
-            data.rows.push_back(ReadRow(text_.substr(start, end - start),
-                                        first_ + static_cast<std::uint32_t>(data.rows.size())));
+            data.rows.push_back(ReadRow(line, first_ + static_cast<std::uint32_t>(data.rows.size())));
             start = end + 1;
         }
         if (data.rows.size() != count) {
@@ -173,6 +216,9 @@ private:
 
         row.key = RuleKey(row.pinyin, row.strokes);
         if (fields.size() == 6 && !fields[5].empty()) ReadKey(row, fields[5]);
+        const bool zhuyinAsRule = fields.size() >= 5 && !fields[4].empty() && !row.ownZhuyin;
+        const bool keyAsRule = fields.size() == 6 && !fields[5].empty() && !row.ownKey;
+        if (zhuyinAsRule || keyAsRule) Fail(AsRuleFault(fields, zhuyinAsRule, keyAsRule));
         return row;
     }
 
@@ -181,14 +227,9 @@ private:
         const auto zhuyin = DecodeUtf8(field);
         if (!zhuyin) Fail("Zhuyin is not UTF-8");
         if (zhuyin->size() > 7) Fail("Zhuyin " + Quoted(field) + " is longer than 7 characters");
-        for (std::size_t i = 0; i < zhuyin->size(); ++i) {
-            const char32_t c = (*zhuyin)[i];
-            if (!IsZhuyinCharacter(c) || (c == U'.' && i != 0))
-                Fail("Zhuyin " + Quoted(field) + " holds " + NamedCharacter(c) +
-                     ", which is no Bopomofo letter, tone sign or leading mark");
-        }
-        if (*zhuyin == row.zhuyin)
-            Fail("Zhuyin " + Quoted(field) + " is the one the rule gives; leave the field empty");
+        if (const std::string fault = ZhuyinFault(*zhuyin); !fault.empty())
+            Fail("Zhuyin " + Quoted(field) + " " + fault);
+        if (*zhuyin == row.zhuyin) return;
         row.zhuyin = *zhuyin;
         row.ownZhuyin = true;
     }
@@ -203,8 +244,7 @@ private:
             Fail("ReadingKey " + Quoted(key) + " is not 5 characters longer than the Pinyin");
         if (key.compare(key.size() - 4, 4, row.key.substr(row.key.size() - 4)) != 0)
             Fail("ReadingKey " + Quoted(key) + " does not end with the row's stroke count");
-        if (key == row.key)
-            Fail("ReadingKey " + Quoted(key) + " is the one the rule gives; leave the field empty");
+        if (key == row.key) return;
         row.key = key;
         row.ownKey = true;
     }
@@ -320,9 +360,12 @@ std::vector<std::string> SplitTabs(const std::string& line)
 
 std::string InvisibleFault(const std::string& path, const std::string& text, std::size_t start, std::size_t end)
 {
-    if (start == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        return "the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 "
-               "without one";
+    if (start == 0) {
+        if (const std::string fault = Utf16Fault(path, text); !fault.empty()) return fault;
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            return "the file begins with an invisible byte-order mark (U+FEFF); save it as UTF-8 without one, "
+                   "as sed -i '1s/^\\xEF\\xBB\\xBF//' " + ShellWord(path) + " does";
+    }
     if (end > start && end < text.size() && text[end - 1] == '\r') {
         std::size_t more = 0;  // lines after this one that end likewise
         for (std::size_t at = text.find("\r\n", end + 1); at != std::string::npos; at = text.find("\r\n", at + 2))
@@ -337,6 +380,21 @@ std::string InvisibleFault(const std::string& path, const std::string& text, std
         return text.find_first_not_of('\n', start) == std::string::npos
                    ? "a blank line at the end of the file; remove it"
                    : "a blank line; every line is a row";
+    return {};
+}
+
+std::string NotARowFault(const std::string& line)
+{
+    // The markers git writes begin with seven of one of these signs.
+    const bool marker = !line.empty() && std::string_view("<|=>").find(line[0]) != std::string_view::npos &&
+                        line.find_first_not_of(line[0]) >= 7;
+    if (marker)
+        return "a merge-conflict marker, " + Quoted(line) +
+               "; resolve the conflict: of the rows between the markers keep one per code point, and delete "
+               "the others and the marker lines";
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] == '#')
+        return "a comment line, " + Quoted(line) + "; every line is a row: delete it";
     return {};
 }
 
@@ -392,8 +450,9 @@ std::string FormatRow(const Row& row)
 {
     std::string line = "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) +
                        "\t" + EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes);
-    if (row.ownZhuyin || row.ownKey) line += "\t" + (row.ownZhuyin ? EncodeUtf8(row.zhuyin) : "");
-    if (row.ownKey) line += "\t" + row.key;
+    if (row.ownZhuyin || row.ownKey) line += '\t';
+    if (row.ownZhuyin) line += EncodeUtf8(row.zhuyin);
+    if (row.ownKey) line += '\t' + row.key;
     return line;
 }
 

@@ -67,10 +67,15 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
 std::vector<std::string> SplitTabs(const std::string& line);
 
 // What is wrong with the line of `text` (the contents of the file at `path`) from `start` to
-// `end` that no field shows: an invisible byte-order mark before the first line, a Windows line
-// break (CR LF), named once for the whole file with the lines after it that end likewise, or a
-// blank line (at the end of the file or not). Empty when none.
+// `end` that no field shows: a file saved as UTF-16 or with an invisible byte-order mark, named at
+// the first line with the command that saves it as UTF-8 alone; a Windows line break (CR LF),
+// named once for the whole file with the lines after it that end likewise; or a blank line (at
+// the end of the file or not). Empty when none.
 std::string InvisibleFault(const std::string& path, const std::string& text, std::size_t start, std::size_t end);
+
+// What makes `line` no row at all, with what to do: a merge-conflict marker, or a comment. Empty
+// when it is neither.
+std::string NotARowFault(const std::string& line);
 
 // "the row ends in a tab; remove it" where the last of a row's `fields` is empty past the
 // `fewest` a row has, and the row has no more than `most` without those; else empty.

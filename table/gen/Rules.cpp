@@ -341,6 +341,38 @@ bool IsZhuyinCharacter(char32_t c)
            c == 0x02CB || c == 0x00B7 || c == U'.';
 }
 
+std::string ZhuyinFault(const std::u32string& zhuyin)
+{
+    const auto isToneSign = [](char32_t c) { return c == 0x02CA || c == 0x02C7 || c == 0x02CB; };
+    bool letter = false;     // a Bopomofo letter before this character
+    bool afterTone = false;  // the character before is a tone sign
+    for (std::size_t i = 0; i < zhuyin.size(); ++i) {
+        const char32_t c = zhuyin[i];
+        if (!IsZhuyinCharacter(c))
+            return "holds " + NamedCharacter(c) + ", which is no Bopomofo letter, tone sign or leading mark";
+        if (c == 0x00B7 || c == U'.') {
+            if (i == 0) continue;
+            return (letter ? "has the dot " + NamedCharacter(c) + " after a letter"
+                           : std::string("has more than one dot before its letters")) +
+                   "; the neutral-tone dot, or the full stop of a row without a reading, stands once, "
+                   "before the first letter";
+        }
+        if (isToneSign(c)) {
+            if (!letter)
+                return "has the tone sign " + NamedCharacter(c) +
+                       " before any letter; a tone sign follows the letters of its syllable";
+            if (afterTone)
+                return "has two tone signs in a row, " + NamedCharacter(zhuyin[i - 1]) + " and " +
+                       NamedCharacter(c) + "; a syllable takes one at most, after its letters";
+            afterTone = true;
+            continue;
+        }
+        letter = true;
+        afterTone = false;
+    }
+    return letter ? std::string() : "has no Bopomofo letter";
+}
+
 bool IsKeyForm(const std::string& key)
 {
     std::size_t letters = 0;

@@ -38,6 +38,11 @@ std::vector<std::u32string> SyllableInventory();
 // Characters a Zhuyin cell may hold: the Bopomofo letters, the tone signs, the neutral-tone dot
 // and the full stop of the placeholder.
 bool IsZhuyinCharacter(char32_t c);
+// What is wrong with a Zhuyin, to follow its quoted text in a message ("has …"); empty when it is
+// well-formed: one syllable or more, each Bopomofo letters followed by at most one tone sign
+// (none for tone 1), with the neutral-tone dot, or the full stop of the placeholder, only before
+// the first letter.
+std::string ZhuyinFault(const std::u32string& zhuyin);
 // A key of the right form: 1 to 6 capitals, a tone digit 1 to 5, ",", two digits, ";".
 bool IsKeyForm(const std::string& key);
 

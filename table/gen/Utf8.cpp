@@ -131,11 +131,15 @@ std::string ShellWord(std::string_view path)
 std::string Quoted(std::string_view field)
 {
     constexpr std::size_t kLongest = 40;  // bytes: 13 Bopomofo letters, 40 ASCII ones
-    if (field.size() <= kLongest) return "\"" + Printable(field) + "\"";
+    std::string quoted = "\"";
+    if (field.size() <= kLongest) {
+        quoted += Printable(field);
+        return quoted + "\"";
+    }
     std::size_t cut = kLongest - 8;
     while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-    return "\"" + Printable(field.substr(0, cut)) + "…\" (" + std::to_string(field.size()) +
-           " bytes)";
+    quoted += Printable(field.substr(0, cut));
+    return quoted + "…\" (" + std::to_string(field.size()) + " bytes)";
 }
 
 std::string NamedCharacter(char32_t c)
