@@ -42,10 +42,10 @@ std::string Rows(const std::vector<std::uint32_t>& rows)
         std::size_t j = i;
         while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
         if (j >= i + 2) {
-            text += " " + Hex4(rows[i]) + "-" + Hex4(rows[j]);
+            text.append(1, ' ').append(Hex4(rows[i])).append(1, '-').append(Hex4(rows[j]));
             i = j + 1;
         } else {
-            text += " " + Hex4(rows[i]);
+            text.append(1, ' ').append(Hex4(rows[i]));
             ++i;
         }
     }
@@ -63,14 +63,20 @@ template <class Map>
 std::string Counts(const Map& counts)
 {
     std::string text;
-    for (const auto& [key, rows] : counts) text += (text.empty() ? "" : " ") + KeyText(key) + ":" + std::to_string(rows);
+    for (const auto& [key, rows] : counts) {
+        if (!text.empty()) text += ' ';
+        text.append(KeyText(key)).append(1, ':').append(std::to_string(rows));
+    }
     return text;
 }
 
 std::string Values(const std::set<std::string>& values)
 {
     std::string text;
-    for (const std::string& value : values) text += (text.empty() ? "" : " ") + value;
+    for (const std::string& value : values) {
+        if (!text.empty()) text += ' ';
+        text += value;
+    }
     return text;
 }
 
@@ -78,8 +84,7 @@ std::string Groups(const std::vector<std::vector<std::uint32_t>>& groups)
 {
     std::string text = std::to_string(groups.size()) + ":";
     for (const std::vector<std::uint32_t>& group : groups) {
-        text += " ";
-        for (std::size_t i = 0; i < group.size(); ++i) text += (i ? "+" : "") + Hex4(group[i]);
+        for (std::size_t i = 0; i < group.size(); ++i) text.append(1, i == 0 ? ' ' : '+').append(Hex4(group[i]));
     }
     return text;
 }
