@@ -41,12 +41,14 @@ struct Outcome {
 
 // How the child runs: `fileSizeLimit` bytes at the most per file written, when not 0, and
 // SIGXFSZ ignored or not, as a shell's `ulimit -f` and `trap '' XFSZ` leave it; in `folder`
-// when not empty; as the user and group `user` when not 0.
+// when not empty; as the user and group `user` when not 0; with its standard output to the file
+// `output` when not empty (as `> /dev/full`), else to a file the test reads.
 struct Setting {
     rlim_t fileSizeLimit = 0;
     bool ignoreFileSizeSignal = false;
     std::string folder;
     uid_t user = 0;
+    std::string output;
 };
 
 // Everything readable from `fd` until it closes.
@@ -86,7 +88,9 @@ Running StartTablegen(const std::vector<std::string>& args, const Setting& setti
         if (setting.fileSizeLimit != 0) limit.rlim_cur = setting.fileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
-        ::dup2(::fileno(running.output), STDOUT_FILENO);
+        const int output = setting.output.empty() ? ::fileno(running.output)
+                                                  : ::open(setting.output.c_str(), O_WRONLY | O_CLOEXEC);
+        if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
         ::dup2(errors[1], STDERR_FILENO);
         ::close(errors[0]);
         ::close(errors[1]);
@@ -459,7 +463,7 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
     fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
     const auto before = FolderEntries(temp.path);
     const std::string usage = "usage: tablegen generate OUTDIR TABLEDIR | tablegen check TABLEDIR | "
-                              "tablegen canon FULL BLOCKDIR | tablegen --help\n";
+                              "tablegen full BLOCKDIR | tablegen canon FULL BLOCKDIR | tablegen --help\n";
     const struct {
         std::vector<std::string> args;
         int status;
@@ -478,6 +482,11 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         {{"generate", block, folder, data}, 2, "", usage},
         {{"generate", data, data}, 2, "", "tablegen: OUTDIR \"" + data + "\" is not a folder\n"},
         {{"generate", folder + "/none", data}, 2, "", "tablegen: OUTDIR \"" + folder + "/none\" does not exist\n"},
+        {{"full", ""}, 2, "", "tablegen: BLOCKDIR \"\" is empty\n"},
+        {{"full", data}, 2, "", "tablegen: BLOCKDIR \"" + data + "\" is not named after a block's range, as 4E00-5377\n"},
+        {{"full", folder + "/none/9A90-9FA5/"}, 2, "", "tablegen: BLOCKDIR \"" + folder + "/none/9A90-9FA5/\" does not exist\n"},
+        {{"full", block + "/"}, 1, "", block + "/9A90.tsv:0: cannot be read (No such file or directory)\n"},
+        {{"full", block, block}, 2, "", usage},
         {{"check", ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
         {{"check", data}, 2, "", "tablegen: TABLEDIR \"" + data + "\" is not a folder\n"},
         {{"check", folder}, 1, "", "tablegen: no data files; the table needs the routines of U+4E00 to U+9FA5\n"},
@@ -766,6 +775,62 @@ TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
         EXPECT_EQ(Differing(FolderEntries(c.folder), FolderEntries(c.expected)), std::vector<std::string>{})
             << "every file as B's data make it, nothing of the runs' own left";
     }
+}
+
+// full prints a block's rows from its data files, written out whole as canon takes them, so that
+// full then canon goes from the data files to the data files: an edit to a data file that no build
+// has read is kept, and with nothing edited no file is written, not even one of the run's own.
+// Output that cannot be written ends full with one line and status 1.
+TEST(Tablegen, FullThenCanonKeepsTheDataFilesAsTheyAre)
+{
+    const TempFolder temp("tablegen");
+    const fs::path block = temp.path / "9A90-9FA5", full = temp.path / "FULL";
+    fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", block);
+    const auto canon = [&](const std::string& rows) {
+        std::ofstream(full, std::ios::binary) << rows;
+        return RunTablegen({"canon", full.string(), block.string()}).status;
+    };
+
+    std::map<std::string, FileState> before;
+    for (const auto& [name, contents] : FolderEntries(block)) before.emplace(name, FileState(block / name));
+    struct stat folderBefore{}, folderAfter{};
+    ::stat(block.c_str(), &folderBefore);
+    const Outcome unedited = RunTablegen({"full", block.string() + "/"});
+    EXPECT_EQ(unedited.status, 0);
+    EXPECT_EQ(unedited.errors, "");
+    EXPECT_EQ(unedited.output, Joined(WholeRows("9A90-9FA5")));
+    EXPECT_EQ(canon(unedited.output), 0);
+    for (const auto& [name, was] : before) {
+        const FileState is(block / name);
+        EXPECT_EQ(is.inode, was.inode) << name;
+        EXPECT_EQ(is.changed.tv_sec, was.changed.tv_sec) << name;
+        EXPECT_EQ(is.changed.tv_nsec, was.changed.tv_nsec) << name << " written";
+    }
+    ::stat(block.c_str(), &folderAfter);
+    EXPECT_EQ(folderAfter.st_mtim.tv_sec, folderBefore.st_mtim.tv_sec);
+    EXPECT_EQ(folderAfter.st_mtim.tv_nsec, folderBefore.st_mtim.tv_nsec) << "a file made or removed in the block";
+
+    // The first row of 9A90.tsv edited in its data file; in the rows full then prints, the first
+    // row of the next routine, U+9AF4, given a Zhuyin of its own.
+    WithFirstStrokes(block / "9A90.tsv", block / "9A90.tsv", "98");
+    auto expected = FolderEntries(block);
+    expected["9AF4.tsv"].insert(expected["9AF4.tsv"].find('\n'), "\tㄅ");
+    const Outcome edited = RunTablegen({"full", block.string()});
+    EXPECT_EQ(edited.status, 0);
+    std::vector<std::string> rows;
+    std::istringstream lines(edited.output);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 1302u);
+    rows[100] = WithZhuyin(rows[100], "ㄅ");
+    EXPECT_EQ(canon(Joined(rows)), 0);
+    EXPECT_EQ(Differing(FolderEntries(block), expected), std::vector<std::string>{});
+
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Setting toFull;
+    toFull.output = "/dev/full";
+    const Outcome noSpace = RunTablegen({"full", block.string()}, toFull);
+    EXPECT_EQ(noSpace.status, 1);
+    EXPECT_EQ(noSpace.errors, "tablegen: the rows cannot be written to standard output (No space left on device)\n");
 }
 
 // check reads the table's data files, TABLEDIR/*-*/*.tsv, as generate reads them, and writes

@@ -388,13 +388,28 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
     }
 }
 
+namespace {
+
+// Code point, character, Pinyin and StrokeCount, tab-separated: the fields every row writes.
+std::string FirstFields(const Row& row)
+{
+    return "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) + "\t" +
+           EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes);
+}
+
+}  // namespace
+
 std::string FormatRow(const Row& row)
 {
-    std::string line = "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) +
-                       "\t" + EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes);
+    std::string line = FirstFields(row);
     if (row.ownZhuyin || row.ownKey) line += "\t" + (row.ownZhuyin ? EncodeUtf8(row.zhuyin) : "");
     if (row.ownKey) line += "\t" + row.key;
     return line;
+}
+
+std::string FormatWholeRow(const Row& row)
+{
+    return FirstFields(row) + "\t" + EncodeUtf8(row.zhuyin) + "\t" + row.key;
 }
 
 }  // namespace tablegen

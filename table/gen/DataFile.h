@@ -107,4 +107,8 @@ std::string Hex4(std::uint32_t value);
 // One line of a data file, departures only.
 std::string FormatRow(const Row& row);
 
+// A row written out whole, as canon takes it: code point, character, Pinyin, StrokeCount, Zhuyin
+// and ReadingKey, the last two even where they follow the rules.
+std::string FormatWholeRow(const Row& row);
+
 }  // namespace tablegen
