@@ -483,8 +483,10 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         {{"generate", data, data}, 2, "", "tablegen: OUTDIR \"" + data + "\" is not a folder\n"},
         {{"generate", folder + "/none", data}, 2, "", "tablegen: OUTDIR \"" + folder + "/none\" does not exist\n"},
         {{"full", ""}, 2, "", "tablegen: BLOCKDIR \"\" is empty\n"},
-        {{"full", data}, 2, "", "tablegen: BLOCKDIR \"" + data + "\" is not named after a block's range, as 4E00-5377\n"},
-        {{"full", folder + "/none/9A90-9FA5/"}, 2, "", "tablegen: BLOCKDIR \"" + folder + "/none/9A90-9FA5/\" does not exist\n"},
+        {{"full", data}, 2, "",
+         "tablegen: BLOCKDIR \"" + data + "\" is not named after a block's range, as 4E00-5377\n"},
+        {{"full", folder + "/none/9A90-9FA5/"}, 2, "",
+         "tablegen: BLOCKDIR \"" + folder + "/none/9A90-9FA5/\" does not exist\n"},
         {{"full", block + "/"}, 1, "", block + "/9A90.tsv:0: cannot be read (No such file or directory)\n"},
         {{"full", block, block}, 2, "", usage},
         {{"check", ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
@@ -895,8 +897,10 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
 
 // Any .tsv file in the table's folders that is no data file of the table, as a copy left beside
 // the data leaves it, stops check and generate alike with one line that names it and says what to
-// do with it; nothing is written. Names that begin with "." are no data files and are left alone,
-// as the shell's * leaves them out.
+// do with it; nothing is written. A block's folder under another name, whose files no block's
+// folder has, is told the name to take, and a file whose block's folder lacks it is told to go
+// there, by name. Names that begin with "." are no data files and are left alone, as the shell's
+// * leaves them out.
 TEST(Tablegen, RefusesEveryOtherTsvFileInTheTablesFoldersByName)
 {
     const TempFolder temp("tablegen");
@@ -922,6 +926,27 @@ TEST(Tablegen, RefusesEveryOtherTsvFileInTheTablesFoldersByName)
         {"the file moved to another block's folder", [&] { fs::rename(routine, table / "4E00-5377" / "6C14.tsv"); },
          "table/4E00-5377/6C14.tsv:0: the routine of U+6C14 lies outside the block 4E00-5377; move it into "
          "table/6958-6ECF"},
+        {"the block's folder renamed", [&] { fs::rename(table / "6958-6ECF", table / "6958-6ECF.old"); },
+         "table/6958-6ECF.old:0: the only data files of the block U+6958 to U+6ECF, in a folder not named after its "
+         "range; rename it to table/6958-6ECF, as mv table/6958-6ECF.old table/6958-6ECF does"},
+        {"the block's folder renamed to a range short of its files",
+         [&] { fs::rename(table / "6958-6ECF", table / "6958-6ECE"); },
+         "table/6958-6ECE:0: the only data files of the block U+6958 to U+6ECF, in a folder not named after its "
+         "range; rename it to table/6958-6ECF, as mv table/6958-6ECE table/6958-6ECF does"},
+        {"the file moved into a folder that is no block's",
+         [&] {
+             fs::create_directories(table / "6958-6ECF.bak");
+             fs::rename(routine, table / "6958-6ECF.bak" / "6C14.tsv");
+         },
+         "table/6958-6ECF.bak/6C14.tsv:0: the data file of the routine of U+6C14, which table/6958-6ECF lacks; move "
+         "it into table/6958-6ECF"},
+        {"a copy in another block's folder, its own block's folder gone",
+         [&] {
+             fs::copy_file(routine, table / "4E00-5377" / "6C14.tsv");
+             fs::remove_all(table / "6958-6ECF");
+         },
+         "table/4E00-5377/6C14.tsv:0: the routine of U+6C14 lies outside the block 4E00-5377, and the folder of its "
+         "block, table/6958-6ECF, is missing; make it and move this file into it"},
         {"a name where no routine starts", [&] { fs::copy_file(routine, table / "6958-6ECF" / "6C15.tsv"); },
          "table/6958-6ECF/6C15.tsv:0: no data file: no filler routine starts at U+6C15; its row is in the file of "
          "the routine of U+6C14, 6C14.tsv; " + moveOut},
