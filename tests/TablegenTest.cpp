@@ -449,10 +449,10 @@ TEST(Tablegen, RunsOverOneFolderTakeTurns)
     }
 }
 
-// Run in a folder of its own, with a block folder and a data file in it: a file that cannot be
-// read stops it with status 1, a bad or empty argument or an unknown option with status 2, before
-// anything is written (an empty OUTDIR would be the working folder). --help prints the usage,
-// after a command too.
+// Run in a folder of its own, with an empty block folder and a data file in it: a file that cannot
+// be read, or is missing from the block folder, stops it with status 1, a bad or empty argument or
+// an unknown option with status 2, before anything is written (an empty OUTDIR would be the
+// working folder). --help prints the usage, after a command too.
 TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
 {
     const TempFolder temp("tablegen");
@@ -462,6 +462,11 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
     const std::string data = (temp.path / "9FA4.tsv").string();
     fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
     const auto before = FolderEntries(temp.path);
+    std::string emptyBlock = block + "/9A90.tsv:0: missing, with 13 more after it: the data files of the rows U+9A90 "
+                                     "to U+9FA5; restore them, as git checkout --";
+    for (const fs::path& file : TableDataFiles())
+        if (file.parent_path().filename() == "9A90-9FA5") emptyBlock += " " + block + "/" + file.filename().string();
+    emptyBlock += " does\n";
     const std::string usage = "usage: tablegen generate OUTDIR TABLEDIR | tablegen check TABLEDIR | "
                               "tablegen full BLOCKDIR | tablegen canon FULL BLOCKDIR | tablegen --help\n";
     const struct {
@@ -487,7 +492,7 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
          "tablegen: BLOCKDIR \"" + data + "\" is not named after a block's range, as 4E00-5377\n"},
         {{"full", folder + "/none/9A90-9FA5/"}, 2, "",
          "tablegen: BLOCKDIR \"" + folder + "/none/9A90-9FA5/\" does not exist\n"},
-        {{"full", block + "/"}, 1, "", block + "/9A90.tsv:0: cannot be read (No such file or directory)\n"},
+        {{"full", block + "/"}, 1, "", emptyBlock},
         {{"full", block, block}, 2, "", usage},
         {{"check", ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
         {{"check", data}, 2, "", "tablegen: TABLEDIR \"" + data + "\" is not a folder\n"},
@@ -836,8 +841,8 @@ TEST(Tablegen, FullThenCanonKeepsTheDataFilesAsTheyAre)
 }
 
 // check reads the table's data files, TABLEDIR/*-*/*.tsv, as generate reads them, and writes
-// nothing: it passes the table, and names the line of a bad row, the routine missing before a
-// data file, and a block missing at the end of the table. Files whose names do not end in .tsv,
+// nothing: it passes the table, and names the line of a bad row, a data file missing from its
+// block's folder, and a block missing at the end of the table. Files whose names do not end in .tsv,
 // and folders without "-" in their names, are no concern of it.
 TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
 {
@@ -884,8 +889,8 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
     fs::rename(routine, temp.path / "6C14.tsv");
     const Outcome missing = Run();
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.errors, "table/6958-6ECF/6C78.tsv:1: the routine of U+6C14 is missing before it; the "
-                              "table is filled without gaps\n");
+    EXPECT_EQ(missing.errors, "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; "
+                              "restore it, as git checkout -- table/6958-6ECF/6C14.tsv does\n");
     fs::rename(temp.path / "6C14.tsv", routine);
 
     fs::rename(table / "9A90-9FA5", temp.path / "9A90-9FA5");

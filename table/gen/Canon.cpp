@@ -140,9 +140,20 @@ std::string FullRows(const std::string& blockDir)
     const Block block = BlockOf(blockDir);
     CheckFolder("BLOCKDIR", blockDir);
     std::string rows;
-    for (std::uint32_t first = block.first; first <= block.last; first += RoutineRows(first))
-        for (const Row& row : ReadDataFile(block.File(first)).rows)
-            rows += FormatWholeRow(row) + "\n";
+    std::vector<std::string> missing;  // data files missing one after another, from `missingFrom`
+    std::uint32_t missingFrom = 0;
+    for (std::uint32_t first = block.first; first <= block.last; first += RoutineRows(first)) {
+        const std::string path = block.File(first);
+        std::error_code error;
+        if (fs::symlink_status(path, error).type() == fs::file_type::not_found) {
+            if (missing.empty()) missingFrom = first;
+            missing.push_back(path);
+            continue;
+        }
+        if (!missing.empty()) break;
+        for (const Row& row : ReadDataFile(path).rows) rows += FormatWholeRow(row) + "\n";
+    }
+    if (!missing.empty()) throw MissingDataFiles(missing, missingFrom);
     return rows;
 }
 
