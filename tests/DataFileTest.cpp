@@ -323,11 +323,28 @@ std::vector<std::uint32_t> Routines(std::uint32_t from, std::uint32_t to)
     return firsts;
 }
 
-std::string CoverageError(const std::vector<std::uint32_t>& firsts)
+// The message for the data files of the routines `firsts`, named as in no folder, or as in the
+// table's block folders (table/6958-6ECF/6C14.tsv) where `inBlocks` is true.
+std::string CoverageError(const std::vector<std::uint32_t>& firsts, bool inBlocks = false)
 {
+    constexpr std::uint32_t kBlockRows = 1400;
     std::vector<std::string> paths;
-    for (const std::uint32_t first : firsts) paths.push_back(Hex4(first) + ".tsv");
+    for (const std::uint32_t first : firsts) {
+        const std::uint32_t block = first - (first - kTableFirst) % kBlockRows;
+        const std::string folder =
+            inBlocks ? "table/" + Hex4(block) + "-" + Hex4(std::min(block + kBlockRows - 1, kTableLast)) + "/" : "";
+        paths.push_back(folder + Hex4(first) + ".tsv");
+    }
     return ErrorOf([&] { CheckCoverage(firsts, paths); });
+}
+
+// The first code points of every routine of the table but those of `missing`.
+std::vector<std::uint32_t> RoutinesBut(const std::vector<std::uint32_t>& missing)
+{
+    std::vector<std::uint32_t> firsts;
+    for (const std::uint32_t first : Routines(kTableFirst, kTableLast + 1))
+        if (std::find(missing.begin(), missing.end(), first) == missing.end()) firsts.push_back(first);
+    return firsts;
 }
 
 TEST(DataFile, RoutinesCoverTheWholeTableExactly)
@@ -340,7 +357,20 @@ TEST(DataFile, RoutinesCoverTheWholeTableExactly)
     const struct {
         std::vector<std::uint32_t> firsts;
         std::string error;
+        bool inBlocks = false;
     } cases[] = {
+        {RoutinesBut({0x6C14}),
+         "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; restore it, as git "
+         "checkout -- table/6958-6ECF/6C14.tsv does",
+         true},
+        {RoutinesBut({0x6E6C, 0x6ED0}),
+         "table/6958-6ECF/6E6C.tsv:0: missing, with 1 more after it: the data files of the rows U+6E6C to U+6F33; "
+         "restore them, as git checkout -- table/6958-6ECF/6E6C.tsv table/6ED0-7447/6ED0.tsv does",
+         true},
+        {RoutinesBut({0x9FA4}),
+         "table/9A90-9FA5/9FA4.tsv:0: missing: the data file of the rows U+9FA4 to U+9FA5; restore it, as git "
+         "checkout -- table/9A90-9FA5/9FA4.tsv does",
+         true},
         {{}, "tablegen: no data files; the table needs the routines of U+4E00 to U+9FA5"},
         {Routines(0x4E00, 0x9A90),
          "tablegen: the table ends at U+9A8F; the routines of U+9A90 to U+9FA4 (rows U+9A90 to "
@@ -354,7 +384,7 @@ TEST(DataFile, RoutinesCoverTheWholeTableExactly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
-        const std::string error = CoverageError(c.firsts);
+        const std::string error = CoverageError(c.firsts, c.inBlocks);
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }

@@ -41,12 +41,14 @@ struct Outcome {
 
 // How the child runs: `fileSizeLimit` bytes at the most per file written, when not 0, and
 // SIGXFSZ ignored or not, as a shell's `ulimit -f` and `trap '' XFSZ` leave it; in `folder`
-// when not empty; as the user and group `user` when not 0.
+// when not empty; as the user and group `user` when not 0; with its standard output to the file
+// `output` when not empty (as `> /dev/full`), else to a file the test reads.
 struct Setting {
     rlim_t fileSizeLimit = 0;
     bool ignoreFileSizeSignal = false;
     std::string folder;
     uid_t user = 0;
+    std::string output;
 };
 
 // Everything readable from `fd` until it closes.
@@ -86,7 +88,9 @@ Running StartTablegen(const std::vector<std::string>& args, const Setting& setti
         if (setting.fileSizeLimit != 0) limit.rlim_cur = setting.fileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
-        ::dup2(::fileno(running.output), STDOUT_FILENO);
+        const int output = setting.output.empty() ? ::fileno(running.output)
+                                                  : ::open(setting.output.c_str(), O_WRONLY | O_CLOEXEC);
+        if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
         ::dup2(errors[1], STDERR_FILENO);
         ::close(errors[0]);
         ::close(errors[1]);
@@ -445,10 +449,10 @@ TEST(Tablegen, RunsOverOneFolderTakeTurns)
     }
 }
 
-// Run in a folder of its own, with a block folder and a data file in it: a file that cannot be
-// read stops it with status 1, a bad or empty argument or an unknown option with status 2, before
-// anything is written (an empty OUTDIR would be the working folder). --help prints the usage,
-// after a command too.
+// Run in a folder of its own, with an empty block folder and a data file in it: a file that cannot
+// be read, or is missing from the block folder, stops it with status 1, a bad or empty argument or
+// an unknown option with status 2, before anything is written (an empty OUTDIR would be the
+// working folder). --help prints the usage, after a command too.
 TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
 {
     const TempFolder temp("tablegen");
@@ -458,8 +462,13 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
     const std::string data = (temp.path / "9FA4.tsv").string();
     fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
     const auto before = FolderEntries(temp.path);
+    std::string emptyBlock = block + "/9A90.tsv:0: missing, with 13 more after it: the data files of the rows U+9A90 "
+                                     "to U+9FA5; restore them, as git checkout --";
+    for (const fs::path& file : TableDataFiles())
+        if (file.parent_path().filename() == "9A90-9FA5") emptyBlock += " " + block + "/" + file.filename().string();
+    emptyBlock += " does\n";
     const std::string usage = "usage: tablegen generate OUTDIR TABLEDIR | tablegen check TABLEDIR | "
-                              "tablegen canon FULL BLOCKDIR | tablegen --help\n";
+                              "tablegen full BLOCKDIR | tablegen canon FULL BLOCKDIR | tablegen --help\n";
     const struct {
         std::vector<std::string> args;
         int status;
@@ -478,6 +487,13 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
         {{"generate", block, folder, data}, 2, "", usage},
         {{"generate", data, data}, 2, "", "tablegen: OUTDIR \"" + data + "\" is not a folder\n"},
         {{"generate", folder + "/none", data}, 2, "", "tablegen: OUTDIR \"" + folder + "/none\" does not exist\n"},
+        {{"full", ""}, 2, "", "tablegen: BLOCKDIR \"\" is empty\n"},
+        {{"full", data}, 2, "",
+         "tablegen: BLOCKDIR \"" + data + "\" is not named after a block's range, as 4E00-5377\n"},
+        {{"full", folder + "/none/9A90-9FA5/"}, 2, "",
+         "tablegen: BLOCKDIR \"" + folder + "/none/9A90-9FA5/\" does not exist\n"},
+        {{"full", block + "/"}, 1, "", emptyBlock},
+        {{"full", block, block}, 2, "", usage},
         {{"check", ""}, 2, "", "tablegen: TABLEDIR \"\" is empty\n"},
         {{"check", data}, 2, "", "tablegen: TABLEDIR \"" + data + "\" is not a folder\n"},
         {{"check", folder}, 1, "", "tablegen: no data files; the table needs the routines of U+4E00 to U+9FA5\n"},
@@ -768,9 +784,65 @@ TEST(Tablegen, TwoRunsOverOneFolderKeepApartForTheWholeOfEach)
     }
 }
 
+// full prints a block's rows from its data files, written out whole as canon takes them, so that
+// full then canon goes from the data files to the data files: an edit to a data file that no build
+// has read is kept, and with nothing edited no file is written, not even one of the run's own.
+// Output that cannot be written ends full with one line and status 1.
+TEST(Tablegen, FullThenCanonKeepsTheDataFilesAsTheyAre)
+{
+    const TempFolder temp("tablegen");
+    const fs::path block = temp.path / "9A90-9FA5", full = temp.path / "FULL";
+    fs::copy(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5", block);
+    const auto canon = [&](const std::string& rows) {
+        std::ofstream(full, std::ios::binary) << rows;
+        return RunTablegen({"canon", full.string(), block.string()}).status;
+    };
+
+    std::map<std::string, FileState> before;
+    for (const auto& [name, contents] : FolderEntries(block)) before.emplace(name, FileState(block / name));
+    struct stat folderBefore{}, folderAfter{};
+    ::stat(block.c_str(), &folderBefore);
+    const Outcome unedited = RunTablegen({"full", block.string() + "/"});
+    EXPECT_EQ(unedited.status, 0);
+    EXPECT_EQ(unedited.errors, "");
+    EXPECT_EQ(unedited.output, Joined(WholeRows("9A90-9FA5")));
+    EXPECT_EQ(canon(unedited.output), 0);
+    for (const auto& [name, was] : before) {
+        const FileState is(block / name);
+        EXPECT_EQ(is.inode, was.inode) << name;
+        EXPECT_EQ(is.changed.tv_sec, was.changed.tv_sec) << name;
+        EXPECT_EQ(is.changed.tv_nsec, was.changed.tv_nsec) << name << " written";
+    }
+    ::stat(block.c_str(), &folderAfter);
+    EXPECT_EQ(folderAfter.st_mtim.tv_sec, folderBefore.st_mtim.tv_sec);
+    EXPECT_EQ(folderAfter.st_mtim.tv_nsec, folderBefore.st_mtim.tv_nsec) << "a file made or removed in the block";
+
+    // The first row of 9A90.tsv edited in its data file; in the rows full then prints, the first
+    // row of the next routine, U+9AF4, given a Zhuyin of its own.
+    WithFirstStrokes(block / "9A90.tsv", block / "9A90.tsv", "98");
+    auto expected = FolderEntries(block);
+    expected["9AF4.tsv"].insert(expected["9AF4.tsv"].find('\n'), "\tㄅ");
+    const Outcome edited = RunTablegen({"full", block.string()});
+    EXPECT_EQ(edited.status, 0);
+    std::vector<std::string> rows;
+    std::istringstream lines(edited.output);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 1302u);
+    rows[100] = WithZhuyin(rows[100], "ㄅ");
+    EXPECT_EQ(canon(Joined(rows)), 0);
+    EXPECT_EQ(Differing(FolderEntries(block), expected), std::vector<std::string>{});
+
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Setting toFull;
+    toFull.output = "/dev/full";
+    const Outcome noSpace = RunTablegen({"full", block.string()}, toFull);
+    EXPECT_EQ(noSpace.status, 1);
+    EXPECT_EQ(noSpace.errors, "tablegen: the rows cannot be written to standard output (No space left on device)\n");
+}
+
 // check reads the table's data files, TABLEDIR/*-*/*.tsv, as generate reads them, and writes
-// nothing: it passes the table, and names the line of a bad row, the routine missing before a
-// data file, and a block missing at the end of the table. Files whose names do not end in .tsv,
+// nothing: it passes the table, and names the line of a bad row, a data file missing from its
+// block's folder, and a block missing at the end of the table. Files whose names do not end in .tsv,
 // and folders without "-" in their names, are no concern of it.
 TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
 {
@@ -817,8 +889,8 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
     fs::rename(routine, temp.path / "6C14.tsv");
     const Outcome missing = Run();
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.errors, "table/6958-6ECF/6C78.tsv:1: the routine of U+6C14 is missing before it; the "
-                              "table is filled without gaps\n");
+    EXPECT_EQ(missing.errors, "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; "
+                              "restore it, as git checkout -- table/6958-6ECF/6C14.tsv does\n");
     fs::rename(temp.path / "6C14.tsv", routine);
 
     fs::rename(table / "9A90-9FA5", temp.path / "9A90-9FA5");
@@ -830,8 +902,10 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
 
 // Any .tsv file in the table's folders that is no data file of the table, as a copy left beside
 // the data leaves it, stops check and generate alike with one line that names it and says what to
-// do with it; nothing is written. Names that begin with "." are no data files and are left alone,
-// as the shell's * leaves them out.
+// do with it; nothing is written. A block's folder under another name, whose files no block's
+// folder has, is told the name to take, and a file whose block's folder lacks it is told to go
+// there, by name. Names that begin with "." are no data files and are left alone, as the shell's
+// * leaves them out.
 TEST(Tablegen, RefusesEveryOtherTsvFileInTheTablesFoldersByName)
 {
     const TempFolder temp("tablegen");
@@ -857,6 +931,27 @@ TEST(Tablegen, RefusesEveryOtherTsvFileInTheTablesFoldersByName)
         {"the file moved to another block's folder", [&] { fs::rename(routine, table / "4E00-5377" / "6C14.tsv"); },
          "table/4E00-5377/6C14.tsv:0: the routine of U+6C14 lies outside the block 4E00-5377; move it into "
          "table/6958-6ECF"},
+        {"the block's folder renamed", [&] { fs::rename(table / "6958-6ECF", table / "6958-6ECF.old"); },
+         "table/6958-6ECF.old:0: the only data files of the block U+6958 to U+6ECF, in a folder not named after its "
+         "range; rename it to table/6958-6ECF, as mv table/6958-6ECF.old table/6958-6ECF does"},
+        {"the block's folder renamed to a range short of its files",
+         [&] { fs::rename(table / "6958-6ECF", table / "6958-6ECE"); },
+         "table/6958-6ECE:0: the only data files of the block U+6958 to U+6ECF, in a folder not named after its "
+         "range; rename it to table/6958-6ECF, as mv table/6958-6ECE table/6958-6ECF does"},
+        {"the file moved into a folder that is no block's",
+         [&] {
+             fs::create_directories(table / "6958-6ECF.bak");
+             fs::rename(routine, table / "6958-6ECF.bak" / "6C14.tsv");
+         },
+         "table/6958-6ECF.bak/6C14.tsv:0: the data file of the routine of U+6C14, which table/6958-6ECF lacks; move "
+         "it into table/6958-6ECF"},
+        {"a copy in another block's folder, its own block's folder gone",
+         [&] {
+             fs::copy_file(routine, table / "4E00-5377" / "6C14.tsv");
+             fs::remove_all(table / "6958-6ECF");
+         },
+         "table/4E00-5377/6C14.tsv:0: the routine of U+6C14 lies outside the block 4E00-5377, and the folder of its "
+         "block, table/6958-6ECF, is missing; make it and move this file into it"},
         {"a name where no routine starts", [&] { fs::copy_file(routine, table / "6958-6ECF" / "6C15.tsv"); },
          "table/6958-6ECF/6C15.tsv:0: no data file: no filler routine starts at U+6C15; its row is in the file of "
          "the routine of U+6C14, 6C14.tsv; " + moveOut},

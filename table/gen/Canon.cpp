@@ -27,6 +27,9 @@ struct Block {
     std::string name;
     std::uint32_t first = 0;
     std::uint32_t last = 0;
+
+    // The data file of the routine that starts at `routine`.
+    std::string File(std::uint32_t routine) const { return (folder / (Hex4(routine) + ".tsv")).string(); }
 };
 
 // The block of the folder `blockDir` ("9A90-9FA5" and "9A90-9FA5/" alike), from its name alone:
@@ -114,7 +117,7 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
 
     std::map<std::string, std::string> files;
     for (const auto& [first, routine] : routines) {
-        const std::string path = (block.folder / (Hex4(first) + ".tsv")).string();
+        const std::string path = block.File(first);
         try {
             ParseDataFile(path, routine.text);  // refuse what the build would refuse
         } catch (const DataError& error) {
@@ -132,6 +135,28 @@ std::map<std::string, std::string> FilesOfBlock(const std::string& fullPath, con
 }
 
 }  // namespace
+
+std::string FullRows(const std::string& blockDir)
+{
+    const Block block = BlockOf(blockDir);
+    CheckFolder("BLOCKDIR", blockDir);
+    std::string rows;
+    std::vector<std::string> missing;  // data files missing one after another, from `missingFrom`
+    std::uint32_t missingFrom = 0;
+    for (std::uint32_t first = block.first; first <= block.last; first += RoutineRows(first)) {
+        const std::string path = block.File(first);
+        std::error_code error;
+        if (fs::symlink_status(path, error).type() == fs::file_type::not_found) {
+            if (missing.empty()) missingFrom = first;
+            missing.push_back(path);
+            continue;
+        }
+        if (!missing.empty()) break;
+        for (const Row& row : ReadDataFile(path).rows) rows += FormatWholeRow(row) + "\n";
+    }
+    if (!missing.empty()) throw MissingDataFiles(missing, missingFrom);
+    return rows;
+}
 
 std::map<std::string, std::string> CanonFiles(const std::string& fullPath, const std::string& text,
                                               const std::string& blockDir)

@@ -1,5 +1,6 @@
-// tablegen canon: a file of whole rows (Zhuyin and key written out even where they follow the
-// rules) split into the routine files of one block, which keep only the departures.
+// tablegen full and tablegen canon: the rows of one block written out whole (Zhuyin and key even
+// where they follow the rules) from its routine files, and such rows split into the routine
+// files, which keep only the departures.
 #pragma once
 #include <map>
 #include <string>
@@ -7,6 +8,12 @@
 #include "Files.h"
 
 namespace tablegen {
+
+// Every row of the block of the folder `blockDir`, an existing folder named after its block's range
+// (a trailing separator is the same folder), from its routine files, written out whole as canon
+// takes them, a line each. Throws DataError naming the file and line at fault, or the argument
+// `blockDir`.
+std::string FullRows(const std::string& blockDir);
 
 // The routine files for the rows of `text`, the contents of the file at `fullPath`: path inside
 // `blockDir` -> contents. `blockDir` is named after its block's range (a trailing separator is

@@ -419,6 +419,55 @@ bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint)
     return field.size() == 6 && field.compare(0, 2, "U+") == 0 && ParseHex4(field.substr(2), codePoint);
 }
 
+namespace {
+
+// The data file of the routine of `routine` in the block folder of the data file at `path`; empty
+// where that folder is named after no block, or after one that does not hold the routine.
+std::string FileBeside(const std::string& path, std::uint32_t routine)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    if (!ParseBlockName(folder.filename().string(), first, last) || routine < first ||
+        routine + RoutineRows(routine) - 1 > last)
+        return {};
+    return (folder / (Hex4(routine) + ".tsv")).string();
+}
+
+// The data files of the routines `from` to `to`, each in the block folder of the data file at
+// `before` or at `after` (either may be empty); empty where one lies in neither.
+std::vector<std::string> FilesBeside(std::uint32_t from, std::uint32_t to, const std::string& before,
+                                     const std::string& after)
+{
+    std::vector<std::string> files;
+    for (std::uint32_t routine = from; routine <= to; routine += RoutineRows(routine)) {
+        std::string file = FileBeside(before, routine);
+        if (file.empty()) file = FileBeside(after, routine);
+        if (file.empty()) return {};
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+}  // namespace
+
+DataError MissingDataFiles(const std::vector<std::string>& paths, std::uint32_t first)
+{
+    std::uint32_t last = first;  // the last routine's first code point
+    std::string restore;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (i > 0) last += RoutineRows(last);
+        restore += ' ';
+        restore += ShellWord(paths[i]);
+    }
+    const std::string rows = "the rows U+" + Hex4(first) + " to U+" + Hex4(last + RoutineRows(last) - 1);
+    return ErrorAt(paths.front(), 0,
+                   paths.size() == 1
+                       ? "missing: the data file of " + rows + "; restore it, as git checkout --" + restore + " does"
+                       : "missing, with " + std::to_string(paths.size() - 1) + " more after it: the data files of " +
+                             rows + "; restore them, as git checkout --" + restore + " does");
+}
+
 void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
 {
     if (firsts.empty())
@@ -432,6 +481,11 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
     };
     std::uint32_t expected = kTableFirst;
     for (std::size_t i = 0; i < firsts.size(); ++i) {
+        if (firsts[i] > expected) {
+            const std::vector<std::string> files =
+                FilesBeside(expected, firsts[i] - kRowsPerRoutine, i > 0 ? paths[i - 1] : "", paths[i]);
+            if (!files.empty()) throw MissingDataFiles(files, expected);
+        }
         if (firsts[i] != expected) {
             const std::uint32_t to = firsts[i] > expected ? firsts[i] - kRowsPerRoutine : expected;
             throw ErrorAt(paths[i], 1, missing(expected, to) + " before it; the table is filled "
@@ -440,19 +494,40 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
         expected += RoutineRows(expected);
     }
     if (expected <= kTableLast) {
+        const std::vector<std::string> files = FilesBeside(expected, RoutineFirst(kTableLast), paths.back(), "");
+        if (!files.empty()) throw MissingDataFiles(files, expected);
         throw ToolError("the table ends at U+" + Hex4(expected - 1) + "; " +
                          missing(expected, RoutineFirst(kTableLast)) + "; it must reach U+" +
                          Hex4(kTableLast));
     }
 }
 
+namespace {
+
+// Code point, character, Pinyin and StrokeCount, tab-separated: the fields every row writes.
+std::string FirstFields(const Row& row)
+{
+    std::string fields = "U+";
+    fields.append(Hex4(row.codePoint)).append(1, '\t').append(EncodeUtf8(std::u32string(1, row.codePoint)));
+    fields.append(1, '\t').append(EncodeUtf8(row.pinyin)).append(1, '\t').append(std::to_string(row.strokes));
+    return fields;
+}
+
+}  // namespace
+
 std::string FormatRow(const Row& row)
 {
-    std::string line = "U+" + Hex4(row.codePoint) + "\t" + EncodeUtf8(std::u32string(1, row.codePoint)) +
-                       "\t" + EncodeUtf8(row.pinyin) + "\t" + std::to_string(row.strokes);
+    std::string line = FirstFields(row);
     if (row.ownZhuyin || row.ownKey) line += '\t';
     if (row.ownZhuyin) line += EncodeUtf8(row.zhuyin);
     if (row.ownKey) line += '\t' + row.key;
+    return line;
+}
+
+std::string FormatWholeRow(const Row& row)
+{
+    std::string line = FirstFields(row);
+    line.append(1, '\t').append(EncodeUtf8(row.zhuyin)).append(1, '\t').append(row.key);
     return line;
 }
 

@@ -61,7 +61,13 @@ RoutineData ReadDataFile(const std::string& path);
 // routine would move every later row to another code point's place, and a missing last one
 // would leave rows empty. `firsts` in ascending order, `paths` beside them. Throws DataError
 // naming what is missing, beside the first routine after a gap where there is one.
+// Where the routines missing lie in the block folders of the data files beside the gap, the
+// first missing file is named by its own path, with the command that restores every one.
 void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths);
+
+// "path:0: missing: …; restore it, as git checkout -- path does" for the data files at `paths`,
+// those of the routines from `first` on, one after another, none of which exists.
+DataError MissingDataFiles(const std::vector<std::string>& paths, std::uint32_t first);
 
 // The fields of a line, split at each tab.
 std::vector<std::string> SplitTabs(const std::string& line);
@@ -111,5 +117,9 @@ std::string Hex4(std::uint32_t value);
 
 // One line of a data file, departures only.
 std::string FormatRow(const Row& row);
+
+// A row written out whole, as canon takes it: code point, character, Pinyin, StrokeCount, Zhuyin
+// and ReadingKey, the last two even where they follow the rules.
+std::string FormatWholeRow(const Row& row);
 
 }  // namespace tablegen

@@ -143,14 +143,64 @@ std::vector<fs::directory_entry> Entries(const fs::path& folder)
 struct TableFolder {
     fs::path path;
     std::vector<fs::path> files;
-    bool block = false;                 // whether its name is a block's range, as 4E00-5377
-    std::uint32_t first = 0, last = 0;  // that range
+    std::vector<std::uint32_t> routines;  // the routines its files are named after (6C14.tsv), ascending
+    bool block = false;                   // whether its name is a block's range, as 4E00-5377
+    std::uint32_t first = 0, last = 0;    // that range
 
     bool Holds(std::uint32_t routine) const
     {
         return block && routine >= first && routine + RoutineRows(routine) - 1 <= last;
     }
+    bool HasFile(std::uint32_t routine) const { return std::binary_search(routines.begin(), routines.end(), routine); }
 };
+
+// The block folder other than `of` that holds `routine`; nullptr where none does.
+const TableFolder* BlockHolding(std::uint32_t routine, const TableFolder& of, const std::vector<TableFolder>& folders)
+{
+    for (const TableFolder& folder : folders)
+        if (&folder != &of && folder.Holds(routine)) return &folder;
+    return nullptr;
+}
+
+// The code points of a block, and the name of its folder.
+struct Range {
+    std::uint32_t first = 0, last = 0;
+    std::string Name() const { return Hex4(first) + "-" + Hex4(last); }
+};
+
+// The block that the data file of `routine`, in the folder `of`, belongs to where no other block
+// folder holds it: the routines around it that no other folder claims, by the range in its name
+// or, for a folder that is no block's, by a data file that `of` does not have too.
+Range UnheldBlock(std::uint32_t routine, const TableFolder& of, const std::vector<TableFolder>& folders)
+{
+    const auto claimed = [&](std::uint32_t other) {
+        return std::any_of(folders.begin(), folders.end(), [&](const TableFolder& folder) {
+            return &folder != &of && (folder.block ? folder.Holds(other) : folder.HasFile(other) && !of.HasFile(other));
+        });
+    };
+    Range block{routine, routine + RoutineRows(routine) - 1};
+    while (block.first > kTableFirst && !claimed(RoutineFirst(block.first - 1)))
+        block.first = RoutineFirst(block.first - 1);
+    while (block.last < kTableLast && !claimed(block.last + 1)) block.last += RoutineRows(block.last + 1);
+    return block;
+}
+
+// Where `folder` holds data files that no block folder holds, of a block whose range its name
+// does not give (a name with a suffix, in other letter case, or with a wrong range), the rename
+// that makes it that block's folder; else empty.
+std::string RenameFault(const TableFolder& folder, const std::vector<TableFolder>& folders)
+{
+    for (const std::uint32_t routine : folder.routines) {
+        if (folder.Holds(routine) || BlockHolding(routine, folder, folders) != nullptr) continue;
+        const Range block = UnheldBlock(routine, folder, folders);
+        if (folder.block && (block.first > folder.first || block.last < folder.last)) continue;
+        const std::string to = (folder.path.parent_path() / block.Name()).string();
+        return "the only data files of the block U+" + Hex4(block.first) + " to U+" + Hex4(block.last) +
+               ", in a folder not named after its range; rename it to " + to + ", as mv " +
+               ShellWord(folder.path.string()) + " " + ShellWord(to) + " does";
+    }
+    return {};
+}
 
 // What is wrong with `file`, in the block folder `folder`, as a data file of the table whose
 // folders are `folders`: empty where it is one. `moveOut` says what to do with a file that is
@@ -172,14 +222,12 @@ std::string StrayFault(const fs::path& file, const TableFolder& folder, const st
     if (folder.Holds(first)) return {};
     const std::string outside =
         "the routine of U+" + Hex4(first) + " lies outside the block " + folder.path.filename().string();
-    for (const TableFolder& other : folders) {
-        if (!other.Holds(first)) continue;
-        std::error_code error;
-        const fs::path own = other.path / name;
-        return fs::exists(own, error) ? outside + "; its file is " + own.string() + ": remove this copy"
-                                      : outside + "; move it into " + other.path.string();
-    }
-    return outside + "; move it into its block's folder";
+    if (const TableFolder* own = BlockHolding(first, folder, folders))
+        return own->HasFile(first) ? outside + "; its file is " + (own->path / name).string() + ": remove this copy"
+                                   : outside + "; move it into " + own->path.string();
+    const fs::path missing = folder.path.parent_path() / UnheldBlock(first, folder, folders).Name();
+    return outside + ", and the folder of its block, " + missing.string() + ", is missing; make it and move "
+           "this file into it";
 }
 
 }  // namespace
@@ -195,10 +243,15 @@ std::vector<std::string> TableFiles(const std::string& tableDir)
             continue;
         TableFolder folder;
         folder.path = entry.path();
-        for (const fs::directory_entry& file : Entries(entry.path()))
-            if (const std::string name = file.path().filename().string();
-                name.size() > 4 && name.compare(name.size() - 4, 4, ".tsv") == 0)
-                folder.files.push_back(file.path());
+        for (const fs::directory_entry& file : Entries(entry.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".tsv") != 0) continue;
+            folder.files.push_back(file.path());
+            if (std::uint32_t first = 0;
+                name.size() == 8 && ParseCodePoint("U+" + name.substr(0, 4), first) && StartsRoutine(first))
+                folder.routines.push_back(first);
+        }
+        std::sort(folder.routines.begin(), folder.routines.end());
         folder.block = ParseBlockName(entry.path().filename().string(), folder.first, folder.last);
         folders.push_back(std::move(folder));
     }
@@ -208,10 +261,22 @@ std::vector<std::string> TableFiles(const std::string& tableDir)
     std::vector<std::pair<std::string, std::string>> strays;  // path, what is wrong
     for (const TableFolder& folder : folders) {
         if (folder.files.empty()) continue;
+        if (std::string rename = RenameFault(folder, folders); !rename.empty()) {
+            strays.emplace_back(folder.path.string(), std::move(rename));
+            continue;
+        }
         if (!folder.block) {
-            strays.emplace_back(folder.path.string(),
-                                "a folder of .tsv files that is no block of the table (a block's folder is named "
-                                "after its range, as 4E00-5377); " + moveOut);
+            // Its data files that a block's folder lacks go there; a folder of copies alone goes.
+            const std::size_t before = strays.size();
+            for (const std::uint32_t routine : folder.routines)
+                if (const TableFolder* own = BlockHolding(routine, folder, folders); own && !own->HasFile(routine))
+                    strays.emplace_back((folder.path / (Hex4(routine) + ".tsv")).string(),
+                                        "the data file of the routine of U+" + Hex4(routine) + ", which " +
+                                            own->path.string() + " lacks; move it into " + own->path.string());
+            if (strays.size() == before)
+                strays.emplace_back(folder.path.string(),
+                                    "a folder of .tsv files that is no block of the table (a block's folder is "
+                                    "named after its range, as 4E00-5377); " + moveOut);
             continue;
         }
         for (const fs::path& file : folder.files) {
