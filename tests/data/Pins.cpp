@@ -323,6 +323,14 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
+std::vector<std::string> PinnedPaths(const std::string& sourceDir)
+{
+    std::vector<std::string> paths;
+    for (const TableBlock& block : TableBlocks(sourceDir + "/table")) paths.push_back(BlockPinsPath(block));
+    paths.push_back(kTablePinsPath);
+    return paths;
+}
+
 std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource& row)
 {
     std::vector<PinFile> files;

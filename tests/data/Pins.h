@@ -46,6 +46,8 @@ std::string BlockPinsText(const TableBlock& block, const RowSource& row, const s
 // The same for the whole table, its digest included.
 std::string TablePinsText(const RowSource& row, const std::string& pinned);
 
+// The path of every pinned file of the project under `sourceDir`, from the project's root.
+std::vector<std::string> PinnedPaths(const std::string& sourceDir);
 // Every pinned file of the project under `sourceDir`, with the text the rows give for it.
 std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource& row);
 

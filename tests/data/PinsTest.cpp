@@ -66,15 +66,10 @@ TEST(Pins, WholeTableHoldsWhatTheLibraryAnswers)
                                                [](const std::string& key) { return key != "table digest"; });
     if (!failure.empty()) ADD_FAILURE() << failure;
     // Every file in tests/pins/ is one that the command writes.
-    std::vector<std::string> written;
-    for (const PinFile& file : AnsweredPins(kSource, [](std::uint32_t) -> const RowCells& {
-             static const RowCells none;
-             return none;
-         }))
-        written.push_back(file.path);
+    const std::vector<std::string> written = PinnedPaths(kSource);
     for (const fs::directory_entry& entry : fs::directory_iterator(kSource + "/tests/pins")) {
         const std::string path = "tests/pins/" + entry.path().filename().string();
-        EXPECT_NE(std::find(written.begin(), written.end(), path), written.end())
+        EXPECT_TRUE(std::find(written.begin(), written.end(), path) != written.end())
             << path << " is the pinned file of no block of the table; remove it";
     }
 }
