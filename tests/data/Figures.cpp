@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 #include <memory>
+#include <mutex>
 
 #include "DataFile.h"
 #include "Generate.h"
@@ -90,24 +91,39 @@ const std::string& CellAt(std::uint32_t position)
     return Row(kFirstCodePoint + position / kCellsPerRow)[position % kCellsPerRow];
 }
 
-int ToneOf(const std::string& pinyin)
+namespace {
+
+// What the rules give for a Pinyin, worked out once for each of the table's few distinct ones.
+struct PinyinFacts {
+    int tone = 0;
+    std::string syllable, ruleZhuyin;
+};
+
+const PinyinFacts& FactsOf(const std::string& pinyin)
 {
+    static std::mutex mutex;
+    static std::map<std::string, PinyinFacts> known;  // its entries stay where they are
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = known.find(pinyin);
+    if (found != known.end()) return found->second;
+    PinyinFacts facts;
     std::string error;
-    const auto reading = tablegen::ParsePinyin(Decode(pinyin), error);
-    return reading ? reading->tone : 0;
+    const std::u32string decoded = Decode(pinyin);
+    if (const auto reading = tablegen::ParsePinyin(decoded, error)) {
+        facts.tone = reading->tone;
+        facts.syllable = tablegen::EncodeUtf8(reading->letters);
+    }
+    facts.ruleZhuyin = tablegen::EncodeUtf8(tablegen::RuleZhuyin(decoded));
+    return known.emplace(pinyin, std::move(facts)).first->second;
 }
 
-std::string Syllable(const std::string& pinyin)
-{
-    std::string error;
-    const auto reading = tablegen::ParsePinyin(Decode(pinyin), error);
-    return reading ? tablegen::EncodeUtf8(reading->letters) : std::string();
-}
+}  // namespace
 
-std::string RuleZhuyin(const std::string& pinyin)
-{
-    return tablegen::EncodeUtf8(tablegen::RuleZhuyin(Decode(pinyin)));
-}
+int ToneOf(const std::string& pinyin) { return FactsOf(pinyin).tone; }
+
+std::string Syllable(const std::string& pinyin) { return FactsOf(pinyin).syllable; }
+
+std::string RuleZhuyin(const std::string& pinyin) { return FactsOf(pinyin).ruleZhuyin; }
 
 std::string RuleKey(const std::string& pinyin, const std::string& strokes)
 {
