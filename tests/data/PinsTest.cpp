@@ -178,7 +178,8 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
         text.replace(at, end - at, fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3]);
         std::ofstream(source / file, std::ios::binary | std::ios::trunc) << text;
     };
-    // The copy's pinned files first hold what its table gives, whatever the project's hold now.
+    // First the copied pinned files are brought up to date with the copied table, so that only
+    // the change below moves them.
     const std::vector<RowCells> before = DataFileRows((source / "table").string());
     const RowSource rowsBefore = [&before](std::uint32_t c) -> const RowCells& {
         return before.at(c - table_shape::kFirstCodePoint);
