@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "DataFile.h"
 #include "data/Figures.h"
 #include "data/Pins.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv)
         const std::string source = argv[1];
         for (const std::string& path : rubytest::WritePins(source, rubytest::AnsweredPins(source, rubytest::Row)))
             std::cout << path << '\n';
+    } catch (const tablegen::DataError& error) {
+        std::cerr << error.message << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "write_pins: " << error.what() << '\n';
         return 1;

@@ -1,21 +1,16 @@
 #include "data/Pins.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 
 #include "DataFile.h"
+#include "Files.h"
 #include "Generate.h"
 #include "table/TableShape.h"
 
@@ -345,31 +340,15 @@ std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource&
 std::vector<std::string> WritePins(const std::string& sourceDir, const std::vector<PinFile>& files)
 {
     std::vector<std::string> written;
+    std::map<std::string, std::string> changed;
     for (const PinFile& file : files) {
         const std::string path = sourceDir + "/" + file.path;
         if (std::filesystem::is_regular_file(path) && ReadText(path) == file.text) continue;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string temporary = path + ".new-XXXXXX";
-        const int fd = mkstemp(temporary.data());
-        if (fd < 0) throw std::runtime_error(path + ": cannot be written (" + std::strerror(errno) + ")");
-        struct stat old{};
-        bool whole = fchmod(fd, ::stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 & ~mode_t{07000} : 0644) == 0;
-        std::size_t done = 0;
-        while (whole && done < file.text.size()) {
-            const ssize_t n = write(fd, file.text.data() + done, file.text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            whole = n > 0;
-            if (whole) done += static_cast<std::size_t>(n);
-        }
-        const int error = whole ? 0 : errno;
-        if (close(fd) != 0 && whole) whole = false;
-        if (!whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
-            const int reason = error != 0 ? error : errno;
-            std::remove(temporary.c_str());
-            throw std::runtime_error(path + ": cannot be written (" + std::strerror(reason) + ")");
-        }
+        changed[path] = file.text;
         written.push_back(file.path);
     }
+    tablegen::WriteAll(changed);
     return written;
 }
 

@@ -51,8 +51,8 @@ std::vector<std::string> PinnedPaths(const std::string& sourceDir);
 // Every pinned file of the project under `sourceDir`, with the text the rows give for it.
 std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource& row);
 
-// Writes each file whose text differs from what stands there, each in one step (a new file
-// renamed over the old one); returns the paths it wrote. Throws std::runtime_error naming the
+// Writes each file whose text differs from what stands there, all of them or none, as tablegen
+// writes its output (WriteAll); returns the paths it wrote. Throws tablegen::DataError naming the
 // path it cannot write.
 std::vector<std::string> WritePins(const std::string& sourceDir, const std::vector<PinFile>& files);
 
