@@ -132,21 +132,11 @@ std::string RuleKey(const std::string& pinyin, const std::string& strokes)
 
 std::size_t Characters(const std::string& utf8) { return Decode(utf8).size(); }
 
-std::vector<std::string> Letters(const std::string& utf8)
-{
-    std::vector<std::string> letters;
-    for (const char32_t c : Decode(utf8))
-        letters.push_back(tablegen::EncodeUtf8(std::u32string(1, c)));
-    return letters;
-}
-
 std::ostream& operator<<(std::ostream& out, const RowCells& row)
 {
     return out << row.pinyin << '\t' << row.capitalized << '\t' << row.upper << '\t' << row.zhuyin
                << '\t' << row.strokes << '\t' << row.key;
 }
-
-std::string ToneNotation(const std::string& zhuyin) { return ZhuyinTone(Decode(zhuyin)); }
 
 std::string WithoutToneSigns(const std::string& zhuyin)
 {
@@ -300,14 +290,6 @@ Figures Compute(std::uint32_t first, std::uint32_t last, const RowSource& rowOf)
             if (strokesOf(c) == f.StrokeMin()) f.strokeMinRows.push_back(c);
             if (strokesOf(c) == f.StrokeMax()) f.strokeMaxRows.push_back(c);
         }
-    }
-    if (f.rows > 0) {
-        f.pinyinMinLength = f.pinyinLengths.begin()->first;
-        f.pinyinMaxLength = f.pinyinLengths.rbegin()->first;
-        f.zhuyinMinLength = f.zhuyinLengths.begin()->first;
-        f.zhuyinMaxLength = f.zhuyinLengths.rbegin()->first;
-        f.keyMinLength = f.keyLengths.begin()->first;
-        f.keyMaxLength = f.keyLengths.rbegin()->first;
     }
     return f;
 }

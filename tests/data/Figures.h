@@ -66,10 +66,7 @@ std::string Syllable(const std::string& pinyin);  // without its tone mark, ü k
 std::string RuleZhuyin(const std::string& pinyin);
 std::string RuleKey(const std::string& pinyin, const std::string& strokes);
 std::size_t Characters(const std::string& utf8);  // length in code points
-std::vector<std::string> Letters(const std::string& utf8);  // its characters, one string each
 std::string WithoutToneSigns(const std::string& zhuyin);  // Bopomofo letters alone
-// The tone notation of a Zhuyin: "" (no sign), "ˊ", "ˇ", "ˋ", "·" (neutral), "." (placeholder).
-std::string ToneNotation(const std::string& zhuyin);
 
 // How many syllables a Bopomofo cell spells. A syllable is an initial, a medial (ㄧ ㄨ ㄩ) and a
 // final, each optional, with at most one tone sign after it; "ㄏㄇ" (hm) is one syllable.
@@ -84,9 +81,6 @@ struct Figures {
     std::set<std::string> zhuyinValues, keys;  // distinct Zhuyin and ReadingKey cells
     std::map<std::size_t, int> pinyinLengths;  // Pinyin length in characters -> rows
     std::map<int, int> strokes;       // stroke count -> rows
-    std::size_t pinyinMinLength = 0, pinyinMaxLength = 0;
-    std::size_t zhuyinMinLength = 0, zhuyinMaxLength = 0;
-    std::size_t keyMinLength = 0, keyMaxLength = 0;
     std::map<std::size_t, int> zhuyinLengths, keyLengths;  // length in characters -> rows
     std::vector<std::uint32_t> strokeFalls;  // rows with fewer strokes than the row before them
     std::vector<std::uint32_t> placeholders, neutralRows, umlautRows;
