@@ -1,9 +1,14 @@
-// write_pins SOURCEDIR: rewrites the pinned files under SOURCEDIR/tests/pins/ from what the built
-// library answers, each only where its text changes, and prints the path of each file it wrote.
-// Run by the build target update-pins, which builds the library first.
+// write_pins SOURCEDIR [PATH FILE]...: rewrites the pinned files under SOURCEDIR/tests/pins/ from
+// what the built library answers, and each PATH under SOURCEDIR (from its root) with the contents
+// of FILE, each only where its text changes and all of them or none; prints the path of each file
+// it wrote. A pinned file that is missing, or one that cannot be written, stops it with one line
+// and status 1 before any file is written. Run by the build target update-pins, which builds the
+// library first.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "DataFile.h"
 #include "data/Figures.h"
@@ -11,14 +16,24 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::cerr << "usage: write_pins SOURCEDIR\n";
+    if (argc < 2 || argv[1][0] == '\0' || argc % 2 != 0) {
+        std::cerr << "usage: write_pins SOURCEDIR [PATH FILE]...\n";
         return 2;
     }
     try {
         const std::string source = argv[1];
-        for (const std::string& path : rubytest::WritePins(source, rubytest::AnsweredPins(source, rubytest::Row)))
-            std::cout << path << '\n';
+        std::vector<rubytest::PinFile> files;
+        for (int i = 2; i + 1 < argc; i += 2) {
+            if (!std::filesystem::is_regular_file(argv[i + 1])) {
+                std::cerr << "write_pins: " << argv[i + 1] << " cannot be read; no file was rewritten\n";
+                return 1;
+            }
+            files.push_back({argv[i], rubytest::ReadText(argv[i + 1])});
+        }
+        // A missing pinned file is named before the table's figures are computed.
+        rubytest::RequirePins(source);
+        for (rubytest::PinFile& file : rubytest::AnsweredPins(source, rubytest::Row)) files.push_back(std::move(file));
+        for (const std::string& path : rubytest::WritePins(source, files)) std::cout << path << '\n';
     } catch (const tablegen::DataError& error) {
         std::cerr << error.message << '\n';
         return 1;

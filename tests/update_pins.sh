@@ -1,20 +1,23 @@
 #!/bin/sh
 # update_pins.sh WRITE_PINS RUBYHOST SOURCEDIR
 # Rewrites every pinned file of the project from what the built library answers: the figures
-# under tests/pins/ and rubyhost's expected outputs. Only files whose text changes are written;
-# each one written is named. Run by the build target update-pins.
+# under tests/pins/ and rubyhost's expected outputs. rubyhost runs first, into a folder of this
+# run's own; write_pins then puts every file whose text changes in place, all of them or none,
+# and names each one it wrote. Whatever fails ends it with one line on standard error and status
+# 1, with no file rewritten. Run by the build target update-pins.
 set -u
 write_pins=$1 rubyhost=$2 source=$3
-if ! pins="$("$write_pins" "$source")"; then
-  echo "update-pins: the pinned figures could not be rewritten; no file after the last one named was written" >&2
-  [ -n "$pins" ] && printf '%s\n' "$pins" >&2
-  exit 1
-fi
-if ! outputs="$(sh "$source/tests/rubyhost_sample.sh" --write "$rubyhost")"; then
-  echo "update-pins: rubyhost's expected outputs could not be rewritten" >&2
-  exit 1
-fi
-written="$(printf '%s\n%s\n' "$pins" "$outputs" | sed '/^$/d')"
+answers="$(mktemp -d)" || exit 1
+trap 'rm -rf "$answers"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+sh "$source/tests/rubyhost_sample.sh" --answers "$answers" "$rubyhost" || exit 1
+set --
+for file in "$answers"/*; do
+  set -- "$@" "tests/$(basename "$file")" "$file"
+done
+written="$("$write_pins" "$source" "$@")" || exit 1
 if [ -z "$written" ]; then
   echo "update-pins: every pinned file already holds what the built library answers; none was rewritten"
 else

@@ -12,6 +12,7 @@
 #include "DataFile.h"
 #include "Files.h"
 #include "Generate.h"
+#include "Utf8.h"
 #include "table/TableShape.h"
 
 namespace rubytest {
@@ -285,7 +286,7 @@ std::string DigestText(std::uint64_t digest)
     return text;
 }
 
-std::string BlockPinsPath(const TableBlock& block) { return "tests/pins/" + block.name + ".txt"; }
+std::string BlockPinsPath(const TableBlock& block) { return std::string(kPinsFolder) + "/" + block.name + ".txt"; }
 
 std::string BlockPinsText(const TableBlock& block, const RowSource& row, const std::string& pinned)
 {
@@ -337,14 +338,66 @@ std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource&
     return files;
 }
 
+std::string MissingPins(const std::string& sourceDir, const std::vector<std::string>& paths)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(fs::path(sourceDir) / kPinsFolder, error))
+        return std::string(kPinsFolder) + " is missing, and with it every pinned file and the rows, cells and "
+               "syllables they list; restore it, as git checkout HEAD -- " + kPinsFolder + " does";
+    std::vector<std::string> missing;
+    for (const std::string& path : paths)
+        if (!fs::exists(fs::symlink_status(fs::path(sourceDir) / path, error))) missing.push_back(path);
+    if (missing.empty()) return "";
+    std::string restore;
+    for (const std::string& path : missing) restore += " " + tablegen::ShellWord(path);
+    if (missing.size() == 1)
+        return missing.front() + " is missing, and with it the rows, cells and syllables it lists; restore it, as "
+               "git checkout HEAD --" + restore + " does";
+    return missing.front() + " is missing, with " + std::to_string(missing.size() - 1) +
+           " more pinned file" + (missing.size() > 2 ? "s" : "") + ", and with them the rows, cells and syllables they list; restore them, as git "
+           "checkout HEAD --" + restore + " does";
+}
+
+std::vector<std::string> StrayPins(const std::string& sourceDir)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::string> pinned = PinnedPaths(sourceDir);
+    std::vector<std::string> strays;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(sourceDir) / kPinsFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind('.', 0) == 0) continue;
+        const std::string path = std::string(kPinsFolder) + "/" + name;
+        std::error_code kind;
+        if (it->is_directory(kind))
+            strays.push_back(path + " is a folder, and tests/pins/ holds only the pinned files; move it out of "
+                             "tests/pins/ or remove it, as rm -r " + tablegen::ShellWord(path) + " does");
+        else if (std::find(pinned.begin(), pinned.end(), path) == pinned.end())
+            strays.push_back(path + " is the pinned file of no block of the table; move it out of tests/pins/ or "
+                             "remove it, as rm " + tablegen::ShellWord(path) + " does");
+    }
+    std::sort(strays.begin(), strays.end());
+    return strays;
+}
+
+void RequirePins(const std::string& sourceDir)
+{
+    if (const std::string missing = MissingPins(sourceDir, PinnedPaths(sourceDir)); !missing.empty()) {
+        const std::string what = missing + ", then run the command again; no file was rewritten";
+        throw tablegen::DataError{"update-pins: " + what, 0, what};
+    }
+}
+
 std::vector<std::string> WritePins(const std::string& sourceDir, const std::vector<PinFile>& files)
 {
+    RequirePins(sourceDir);
     std::vector<std::string> written;
     std::map<std::string, std::string> changed;
     for (const PinFile& file : files) {
         const std::string path = sourceDir + "/" + file.path;
         if (std::filesystem::is_regular_file(path) && ReadText(path) == file.text) continue;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         changed[path] = file.text;
         written.push_back(file.path);
     }
@@ -414,12 +467,12 @@ std::string PinsDifference(const std::string& path, const std::string& pinned, c
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::size_t count = found.size();
     std::string differences;
-    for (std::size_t i = 0; i < count && i < 40; ++i) differences += found[i].second;
+    for (std::size_t i = 0; i < count && i < kShownDifferences; ++i) differences += found[i].second;
     if (count == 0) return "";
-    if (count > 40) differences += "  and " + std::to_string(count - 40) + " more\n";
-    return path + " does not hold what the built library answers:\n" + differences +
-           "If the change is meant (check it first: git diff table/), rewrite every pinned file from what the built "
-           "library answers, then review git diff tests/ and commit it with the data:\n    " + kRewriteCommand;
+    if (count > kShownDifferences)
+        differences += "  and " + std::to_string(count - kShownDifferences) + " more lines that differ\n";
+    return path + " does not hold what the built library answers:\n" + differences + kRewriteAdvice + "\n    " +
+           kRewriteCommand;
 }
 
 }  // namespace rubytest

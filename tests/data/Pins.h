@@ -3,6 +3,7 @@
 // tests compute the same text and compare; after a meant change, one command rewrites them all
 // (write_pins, run by the build target update-pins), and the change is reviewed as a diff.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,8 +14,15 @@
 
 namespace rubytest {
 
-// The command that rewrites every pinned file from what the built library answers.
+// The command that rewrites every pinned file from what the built library answers, and what a
+// failure says before it.
 inline constexpr char kRewriteCommand[] = "cmake --build --preset dev --target update-pins";
+inline constexpr char kRewriteAdvice[] =
+    "If the change is meant (check it first: git diff table/), or a pinned file was edited by hand (git diff "
+    "tests/; the command puts its lines back and keeps the rows, cells and syllables it lists), rewrite every "
+    "pinned file from what the built library answers, then review git diff tests/ and commit it with the data:";
+// How many differing lines a failure shows; it counts the rest.
+inline constexpr std::size_t kShownDifferences = 40;
 
 // A block of the table: its folder's name (6958-6ECF), its range and the first code points of
 // its routines.
@@ -36,6 +44,8 @@ struct PinFile {
     std::string text;
 };
 
+// The folder of the pinned files, from the project's root.
+inline constexpr char kPinsFolder[] = "tests/pins";
 // The file of a block (tests/pins/6958-6ECF.txt) and of the whole table (tests/pins/table.txt).
 std::string BlockPinsPath(const TableBlock& block);
 inline constexpr char kTablePinsPath[] = "tests/pins/table.txt";
@@ -51,9 +61,25 @@ std::vector<std::string> PinnedPaths(const std::string& sourceDir);
 // Every pinned file of the project under `sourceDir`, with the text the rows give for it.
 std::vector<PinFile> AnsweredPins(const std::string& sourceDir, const RowSource& row);
 
+// Where pinned files of `paths` (from the project's root) are missing under `sourceDir`: one line
+// that names them, or the folder tests/pins where it is missing, with the command that restores
+// them from git; "" where all are there. A pinned file lists rows, cells and syllables that no
+// computation gives back, so a missing one is restored, never written anew.
+std::string MissingPins(const std::string& sourceDir, const std::vector<std::string>& paths);
+
+// Throws tablegen::DataError, one line, where MissingPins finds a pinned file missing under
+// `sourceDir`: nothing is rewritten then.
+void RequirePins(const std::string& sourceDir);
+
+// What in tests/pins/ under `sourceDir` is none of the pinned files, one line each, with what to
+// do with it: a file the command does not write, or a folder. Names that begin with "." (an
+// editor's swap and lock files) are left out, as the table's folders leave them out.
+std::vector<std::string> StrayPins(const std::string& sourceDir);
+
 // Writes each file whose text differs from what stands there, all of them or none, as tablegen
-// writes its output (WriteAll); returns the paths it wrote. Throws tablegen::DataError naming the
-// path it cannot write.
+// writes its output (WriteAll); returns the paths it wrote. Before anything is written, a pinned
+// file that is missing stops it (RequirePins). Throws tablegen::DataError naming the path that
+// stops it.
 std::vector<std::string> WritePins(const std::string& sourceDir, const std::vector<PinFile>& files);
 
 // The text of a file, or "" where there is none.

@@ -44,12 +44,25 @@ void PrintTo(const TableBlock& block, std::ostream* out) { *out << block.name; }
 
 namespace {
 
+// What the test of a pinned file of the project under `source` reports: "" where it holds what
+// the rows give; a file that is missing is named, with the command that restores it.
+std::string PinsFailure(const std::string& source, const std::string& path, const std::string& answered,
+                        const std::function<bool(const std::string& key)>& compared = {})
+{
+    if (const std::string missing = MissingPins(source, {path}); !missing.empty())
+        return missing + ", then run the tests again";
+    return PinsDifference(path, ReadText(source + "/" + path), answered, compared);
+}
+
+std::string BlockFailure(const std::string& source, const TableBlock& block, const RowSource& row)
+{
+    const std::string path = BlockPinsPath(block);
+    return PinsFailure(source, path, BlockPinsText(block, row, ReadText(source + "/" + path)));
+}
+
 TEST_P(BlockPins, HoldWhatTheLibraryAnswers)
 {
-    const TableBlock& block = GetParam();
-    const std::string path = BlockPinsPath(block);
-    const std::string pinned = ReadText(kSource + "/" + path);
-    const std::string failure = PinsDifference(path, pinned, BlockPinsText(block, Row, pinned));
+    const std::string failure = BlockFailure(kSource, GetParam(), Row);
     if (!failure.empty()) ADD_FAILURE() << failure;
 }
 
@@ -62,24 +75,21 @@ TEST(Pins, WholeTableHoldsWhatTheLibraryAnswers)
 {
     ASSERT_FALSE(Blocks().empty()) << "the table's folders list no block";
     const std::string pinned = ReadText(kSource + "/" + kTablePinsPath);
-    const std::string failure = PinsDifference(kTablePinsPath, pinned, TablePinsText(Row, pinned),
-                                               [](const std::string& key) { return key != "table digest"; });
+    const std::string failure = PinsFailure(kSource, kTablePinsPath, TablePinsText(Row, pinned),
+                                            [](const std::string& key) { return key != "table digest"; });
     if (!failure.empty()) ADD_FAILURE() << failure;
     // Every file in tests/pins/ is one that the command writes.
-    const std::vector<std::string> written = PinnedPaths(kSource);
-    for (const fs::directory_entry& entry : fs::directory_iterator(kSource + "/tests/pins")) {
-        const std::string path = "tests/pins/" + entry.path().filename().string();
-        EXPECT_TRUE(std::find(written.begin(), written.end(), path) != written.end())
-            << path << " is the pinned file of no block of the table; remove it";
-    }
+    for (const std::string& stray : StrayPins(kSource)) ADD_FAILURE() << stray;
 }
 
 TEST(EveryRow, AllAnswersMatchThePinnedDigest)
 {
     const std::string pinned = ReadText(kSource + "/" + kTablePinsPath);
-    const std::string failure = PinsDifference(kTablePinsPath, pinned, TablePinsText(Row, pinned),
-                                               [](const std::string& key) { return key == "table digest"; });
-    if (!failure.empty())
+    const std::string failure = PinsFailure(kSource, kTablePinsPath, TablePinsText(Row, pinned),
+                                            [](const std::string& key) { return key == "table digest"; });
+    if (failure.rfind(kTablePinsPath + std::string(" is missing"), 0) == 0)
+        ADD_FAILURE() << failure;
+    else if (!failure.empty())
         ADD_FAILURE() << "The digest of all 125,412 answers changed: any change to a row or a rule changes it. "
                          "Check first that the change is the one meant: git diff table/, and rubyhost --dump "
                          "before and after.\n"
@@ -145,14 +155,97 @@ TEST(Pins, AFailureShowsEachLineThatDiffersPinnedAndAnswered)
     EXPECT_EQ(failure, "tests/pins/f.txt does not hold what the built library answers:\n"
                        "  line 3:\n    pinned:   A y 2\n    answered: A y 3\n"
                        "  not in the file:\n    pinned:   (none)\n    answered: A z 4\n"
-                       "  line 4:\n    pinned:   row U+4E00 a\n    answered: (none)\n"
-                       "If the change is meant (check it first: git diff table/), rewrite every pinned file from "
-                       "what the built library answers, then review git diff tests/ and commit it with the data:\n"
-                       "    " +
-                           std::string(kRewriteCommand));
+                       "  line 4:\n    pinned:   row U+4E00 a\n    answered: (none)\n" +
+                           std::string(kRewriteAdvice) + "\n    " + kRewriteCommand);
     EXPECT_EQ(PinsDifference("f", answered, answered), "");
     EXPECT_NE(PinsDifference("f", "# other\n" + answered.substr(9), answered), "") << "a comment that differs";
     EXPECT_NE(PinsDifference("f", "", answered), "") << "a file that is missing";
+}
+
+// Past the first lines that differ, a failure counts the rest, in the order of the file.
+TEST(Pins, AFailureShowsTheFirstLinesThatDifferAndCountsTheRest)
+{
+    for (const std::size_t differing : {kShownDifferences, kShownDifferences + 5}) {
+        std::string pinned, answered;
+        for (std::size_t i = 0; i < differing; ++i) {
+            pinned += "A " + std::to_string(i) + " was\n";
+            answered += "A " + std::to_string(i) + " is\n";
+        }
+        const std::string failure = PinsDifference("f", pinned, answered);
+        EXPECT_NE(failure.find("  line " + std::to_string(kShownDifferences) + ":\n"), std::string::npos);
+        EXPECT_EQ(failure.find("  line " + std::to_string(kShownDifferences + 1) + ":\n"), std::string::npos);
+        const std::string rest = "  and " + std::to_string(differing - kShownDifferences) + " more lines that differ\n";
+        EXPECT_EQ(failure.find(rest) != std::string::npos, differing > kShownDifferences) << failure;
+    }
+}
+
+// A copy of the table and of the pinned files, to take things away from.
+struct CopiedProject {
+    TempFolder folder{"pins-copy"};
+    const std::string source = folder.path.string();
+    CopiedProject()
+    {
+        fs::create_directories(folder.path / "tests");
+        fs::copy(kSource + "/table", folder.path / "table", fs::copy_options::recursive);
+        fs::copy(kSource + "/tests/pins", folder.path / "tests/pins", fs::copy_options::recursive);
+    }
+};
+
+// A pinned file that is missing fails its test with one line that names it and the command that
+// restores it, rather than a list of every line it held; the command writing the pinned files
+// stops with that line before it writes anything, so that the rows, cells and syllables the file
+// listed are never lost to a file written anew.
+TEST(Pins, AMissingFileIsRestoredNeverWrittenAnew)
+{
+    const CopiedProject copy;
+    const TableBlock block = BlockOf(0x6C49);
+    fs::remove(copy.folder.path / BlockPinsPath(block));
+    EXPECT_EQ(BlockFailure(copy.source, block, Row),
+              "tests/pins/6958-6ECF.txt is missing, and with it the rows, cells and syllables it lists; restore "
+              "it, as git checkout HEAD -- tests/pins/6958-6ECF.txt does, then run the tests again");
+    EXPECT_EQ(BlockFailure(copy.source, BlockOf(0x4E00), Row), "") << "the other blocks' files pass";
+
+    const std::string table = copy.source + "/" + kTablePinsPath;
+    const std::string held = ReadText(table);
+    try {
+        WritePins(copy.source, {{kTablePinsPath, held + "row U+4E00\n"}});
+        ADD_FAILURE() << "the command wrote its files with a pinned file missing";
+    } catch (const tablegen::DataError& error) {
+        EXPECT_EQ(error.message, "update-pins: tests/pins/6958-6ECF.txt is missing, and with it the rows, cells "
+                                 "and syllables it lists; restore it, as git checkout HEAD -- "
+                                 "tests/pins/6958-6ECF.txt does, then run the command again; no file was rewritten");
+    }
+    EXPECT_EQ(ReadText(table), held);
+    EXPECT_FALSE(fs::exists(copy.folder.path / BlockPinsPath(block)));
+
+    // Every pinned file gone: the folder is named.
+    fs::remove_all(copy.folder.path / kPinsFolder);
+    EXPECT_EQ(BlockFailure(copy.source, block, Row),
+              "tests/pins is missing, and with it every pinned file and the rows, cells and syllables they list; "
+              "restore it, as git checkout HEAD -- tests/pins does, then run the tests again");
+    EXPECT_THROW(WritePins(copy.source, {}), tablegen::DataError);
+    EXPECT_FALSE(fs::exists(copy.folder.path / kPinsFolder));
+}
+
+// tests/pins/ holds the pinned files alone, but for names that begin with "." as editors leave
+// them; anything else there is named, a folder as a folder, with what to do with it.
+TEST(Pins, AnythingElseInTheFolderIsNamed)
+{
+    const CopiedProject copy;
+    const fs::path pins = copy.folder.path / kPinsFolder;
+    for (const char* name : {".6958-6ECF.txt.swp", ".#table.txt", "6958-6ECF.txt.orig"})
+        std::ofstream(pins / name) << "x\n";
+    fs::create_directories(pins / "old");
+    fs::create_directories(pins / ".git-rewrite");
+    EXPECT_EQ(StrayPins(copy.source),
+              (std::vector<std::string>{
+                  "tests/pins/6958-6ECF.txt.orig is the pinned file of no block of the table; move it out of "
+                  "tests/pins/ or remove it, as rm tests/pins/6958-6ECF.txt.orig does",
+                  "tests/pins/old is a folder, and tests/pins/ holds only the pinned files; move it out of "
+                  "tests/pins/ or remove it, as rm -r tests/pins/old does"}));
+    fs::remove(pins / "6958-6ECF.txt.orig");
+    fs::remove(pins / "old");
+    EXPECT_EQ(StrayPins(copy.source), std::vector<std::string>{});
 }
 
 // The command over an altered table: it rewrites the files of the blocks the change touched and
