@@ -16,8 +16,16 @@ mkdir -p "$src/tests"
 cp -R "$source_dir/table" "$src/"
 cp -R "$source_dir/tests/pins" "$source_dir/tests/update_pins.sh" "$source_dir/tests/rubyhost_sample.sh" \
   "$source_dir"/tests/*.expected "$src/tests/"
+# The copy holds a file for every block, whatever the project's own tests/pins/ holds now (its
+# tests name a missing one): the command writes what it lacks.
+for block in "$src"/table/*-*/; do
+  pinned="$src/tests/pins/$(basename "$block").txt"
+  [ -e "$pinned" ] || : >"$pinned"
+done
+[ -e "$src/tests/pins/table.txt" ] || : >"$src/tests/pins/table.txt"
 # A digest no table has: the command rewrites table.txt.
-sed -i 's/^table digest .*/table digest 0x0000000000000000/' "$src/tests/pins/table.txt"
+sed -i '/^table digest /d' "$src/tests/pins/table.txt"
+echo "table digest 0x0000000000000000" >>"$src/tests/pins/table.txt"
 cat > "$work/failing_rubyhost" <<'STUB'
 #!/bin/sh
 echo "rubyhost: cannot load the plug-in: RubyReadings.so: no such file" >&2
@@ -87,7 +95,7 @@ grep -q "^    tests/rubyhost_sample\.expected$" "$work/out" || fail "the command
 grep -q "^table digest 0x0000000000000000$" "$src/tests/pins/table.txt" && fail "table.txt keeps the edited digest"
 grep -q "^a line rubyhost does not print$" "$src/tests/rubyhost_sample.expected" &&
   fail "rubyhost_sample.expected keeps the added line"
-[ -z "$(ls -A "$src/tests/pins" | grep -v '\.txt$')" ] || fail "the command left files of its own in tests/pins/"
+[ -z "$(ls -A "$src/tests" "$src/tests/pins" | grep 'tablegen-')" ] || fail "the command left files of its own in tests/"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "update_pins_check: all cases passed"

@@ -111,6 +111,14 @@ private:
     RowCells row_;
 };
 
+// In a copy of the project: an empty file for each pinned file the project lacks now (its test
+// names it), so that the command writes it in the copy.
+void MakeMissingPins(const fs::path& source)
+{
+    for (const std::string& path : PinnedPaths(source.string()))
+        if (!fs::exists(source / path)) std::ofstream(source / path) << "";
+}
+
 TableBlock BlockOf(std::uint32_t codePoint)
 {
     for (const TableBlock& block : Blocks())
@@ -179,7 +187,7 @@ TEST(Pins, AFailureShowsTheFirstLinesThatDifferAndCountsTheRest)
     }
 }
 
-// A copy of the table and of the pinned files, to take things away from.
+// A copy of the table and of the pinned files alone, to take things away from.
 struct CopiedProject {
     TempFolder folder{"pins-copy"};
     const std::string source = folder.path.string();
@@ -187,7 +195,10 @@ struct CopiedProject {
     {
         fs::create_directories(folder.path / "tests");
         fs::copy(kSource + "/table", folder.path / "table", fs::copy_options::recursive);
-        fs::copy(kSource + "/tests/pins", folder.path / "tests/pins", fs::copy_options::recursive);
+        fs::create_directories(folder.path / kPinsFolder);
+        for (const std::string& path : PinnedPaths(source))
+            if (fs::exists(kSource + "/" + path)) fs::copy_file(kSource + "/" + path, folder.path / path);
+        MakeMissingPins(folder.path);
     }
 };
 
@@ -273,6 +284,7 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
     };
     // First the copied pinned files are brought up to date with the copied table, so that only
     // the change below moves them.
+    MakeMissingPins(source);
     const std::vector<RowCells> before = DataFileRows((source / "table").string());
     const RowSource rowsBefore = [&before](std::uint32_t c) -> const RowCells& {
         return before.at(c - table_shape::kFirstCodePoint);
