@@ -323,18 +323,11 @@ std::vector<std::uint32_t> Routines(std::uint32_t from, std::uint32_t to)
     return firsts;
 }
 
-// The message for the data files of the routines `firsts`, named as in no folder, or as in the
-// table's block folders (table/6958-6ECF/6C14.tsv) where `inBlocks` is true.
-std::string CoverageError(const std::vector<std::uint32_t>& firsts, bool inBlocks = false)
+// The message for the data files of the routines `firsts`, named as in no folder.
+std::string CoverageError(const std::vector<std::uint32_t>& firsts)
 {
-    constexpr std::uint32_t kBlockRows = 1400;
     std::vector<std::string> paths;
-    for (const std::uint32_t first : firsts) {
-        const std::uint32_t block = first - (first - kTableFirst) % kBlockRows;
-        const std::string folder =
-            inBlocks ? "table/" + Hex4(block) + "-" + Hex4(std::min(block + kBlockRows - 1, kTableLast)) + "/" : "";
-        paths.push_back(folder + Hex4(first) + ".tsv");
-    }
+    for (const std::uint32_t first : firsts) paths.push_back(Hex4(first) + ".tsv");
     return ErrorOf([&] { CheckCoverage(firsts, paths); });
 }
 
@@ -357,20 +350,7 @@ TEST(DataFile, RoutinesCoverTheWholeTableExactly)
     const struct {
         std::vector<std::uint32_t> firsts;
         std::string error;
-        bool inBlocks = false;
     } cases[] = {
-        {RoutinesBut({0x6C14}),
-         "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; restore it, as git "
-         "checkout -- table/6958-6ECF/6C14.tsv does",
-         true},
-        {RoutinesBut({0x6E6C, 0x6ED0}),
-         "table/6958-6ECF/6E6C.tsv:0: missing, with 1 more after it: the data files of the rows U+6E6C to U+6F33; "
-         "restore them, as git checkout -- table/6958-6ECF/6E6C.tsv table/6ED0-7447/6ED0.tsv does",
-         true},
-        {RoutinesBut({0x9FA4}),
-         "table/9A90-9FA5/9FA4.tsv:0: missing: the data file of the rows U+9FA4 to U+9FA5; restore it, as git "
-         "checkout -- table/9A90-9FA5/9FA4.tsv does",
-         true},
         {{}, "tablegen: no data files; the table needs the routines of U+4E00 to U+9FA5"},
         {Routines(0x4E00, 0x9A90),
          "tablegen: the table ends at U+9A8F; the routines of U+9A90 to U+9FA4 (rows U+9A90 to "
@@ -384,7 +364,125 @@ TEST(DataFile, RoutinesCoverTheWholeTableExactly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
-        const std::string error = CoverageError(c.firsts, c.inBlocks);
+        const std::string error = CoverageError(c.firsts);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+// The block folders of table/ from U+4E00 on, `rows` rows each but the last, which ends the
+// table.
+std::vector<BlockFolder> BlocksOf(std::uint32_t rows)
+{
+    std::vector<BlockFolder> blocks;
+    for (std::uint32_t first = kTableFirst; first <= kTableLast; first += rows) {
+        const std::uint32_t last = std::min(first + rows - 1, kTableLast);
+        blocks.push_back({"table/" + Hex4(first) + "-" + Hex4(last), first, last});
+    }
+    return blocks;
+}
+
+// `blocks` but those that begin at `gone`.
+std::vector<BlockFolder> BlocksBut(std::vector<BlockFolder> blocks, const std::vector<std::uint32_t>& gone)
+{
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
+                                [&](const BlockFolder& block) {
+                                    return std::find(gone.begin(), gone.end(), block.first) != gone.end();
+                                }),
+                 blocks.end());
+    return blocks;
+}
+
+// The routines of the table but those of the rows `from` to `to`, and those of `more`.
+std::vector<std::uint32_t> RoutinesOutside(std::uint32_t from, std::uint32_t to, std::vector<std::uint32_t> more = {})
+{
+    for (std::uint32_t first = from; first <= to; first += RoutineRows(first)) more.push_back(first);
+    return RoutinesBut(more);
+}
+
+// The message for the table in table/ whose block folders `blocks` stand, each holding the data
+// files of the routines of `firsts` that lie in it.
+std::string LayoutError(const std::vector<BlockFolder>& blocks, const std::vector<std::uint32_t>& firsts)
+{
+    std::vector<std::string> paths;
+    for (const std::uint32_t first : firsts) {
+        const auto block = std::find_if(blocks.begin(), blocks.end(),
+                                        [&](const BlockFolder& b) { return b.first <= first && first <= b.last; });
+        paths.push_back((block == blocks.end() ? "" : block->path + "/") + Hex4(first) + ".tsv");
+    }
+    return ErrorOf([&] { CheckCoverage(firsts, paths, {"table", blocks}); });
+}
+
+// What is missing is named by the paths of its own data files and block folders, with the command
+// that restores them all; a block folder that is gone, or that holds none of its data files, by
+// its own path. The names of block folders that are gone are told by the gaps between those that
+// stand, where these have one size; where they have not, or where the last block stands alone,
+// the message names the rows whose block folders are missing, and no folder.
+TEST(DataFile, NamesTheFilesAndBlockFoldersMissingWithTheCommandThatRestoresThem)
+{
+    const std::vector<BlockFolder> blocks = BlocksOf(1400);
+    ASSERT_EQ(blocks[5].path, "table/6958-6ECF");
+    // Blocks of 700 rows up to U+6957, then of 1400: no one size.
+    std::vector<BlockFolder> uneven = BlocksBut(BlocksOf(700), Routines(0x6958, 0xA000));
+    for (const BlockFolder& block : BlocksBut(blocks, Routines(0x4E00, 0x6958))) uneven.push_back(block);
+    // 6958-7447 beside 6958-6ECF and 6ED0-7447: the routines of both overlap in it.
+    std::vector<BlockFolder> overlapping = blocks;
+    overlapping.push_back({"table/6958-7447", 0x6958, 0x7447});
+    const std::string cannotTell = ", whose names cannot be told from the block folders left; restore them from "
+                                   "git: git status table names their files, and git checkout HEAD -- FOLDER "
+                                   "restores each folder";
+    const struct {
+        std::string what;
+        std::vector<BlockFolder> blocks;
+        std::vector<std::uint32_t> firsts;
+        std::string error;
+    } cases[] = {
+        {"a data file", blocks, RoutinesBut({0x6C14}),
+         "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; restore it, as git "
+         "checkout HEAD -- table/6958-6ECF/6C14.tsv does"},
+        {"the last data file", blocks, RoutinesBut({0x9FA4}),
+         "table/9A90-9FA5/9FA4.tsv:0: missing: the data file of the rows U+9FA4 to U+9FA5; restore it, as git "
+         "checkout HEAD -- table/9A90-9FA5/9FA4.tsv does"},
+        {"data files of two blocks", blocks, RoutinesBut({0x6E6C, 0x6ED0}),
+         "table/6958-6ECF/6E6C.tsv:0: missing, with 1 more after it: the data files of the rows U+6E6C to U+6F33; "
+         "restore them, as git checkout HEAD -- table/6958-6ECF/6E6C.tsv table/6ED0-7447/6ED0.tsv does"},
+        {"a block folder", BlocksBut(blocks, {0x6958}), RoutinesOutside(0x6958, 0x6ECF),
+         "table/6958-6ECF:0: missing: the block folder of the rows U+6958 to U+6ECF; restore it, as git checkout "
+         "HEAD -- table/6958-6ECF does"},
+        {"a block folder that holds no data file", blocks, RoutinesOutside(0x6958, 0x6ECF),
+         "table/6958-6ECF:0: missing: the block folder of the rows U+6958 to U+6ECF; restore it, as git checkout "
+         "HEAD -- table/6958-6ECF does"},
+        {"the first block folder", BlocksBut(blocks, {0x4E00}), RoutinesOutside(0x4E00, 0x5377),
+         "table/4E00-5377:0: missing: the block folder of the rows U+4E00 to U+5377; restore it, as git checkout "
+         "HEAD -- table/4E00-5377 does"},
+        {"the last block folder, shorter than the others", BlocksBut(blocks, {0x9A90}), RoutinesOutside(0x9A90, 0x9FA5),
+         "table/9A90-9FA5:0: missing: the block folder of the rows U+9A90 to U+9FA5; restore it, as git checkout "
+         "HEAD -- table/9A90-9FA5 does"},
+        {"three block folders", BlocksBut(blocks, {0x6958, 0x6ED0, 0x7448}), RoutinesOutside(0x6958, 0x79BF),
+         "table/6958-6ECF:0: missing, with 2 more after it: the block folders of the rows U+6958 to U+79BF; restore "
+         "them, as git checkout HEAD -- table/6958-6ECF table/6ED0-7447 table/7448-79BF does"},
+        {"all but the first and last block folders", BlocksBut(blocks, Routines(0x5378, 0x9A90)),
+         RoutinesOutside(0x5378, 0x9A8F),
+         "table/5378-58EF:0: missing, with 12 more after it: the block folders of the rows U+5378 to U+9A8F"},
+        {"a data file and the block folder after it", BlocksBut(blocks, {0x6ED0}), RoutinesOutside(0x6E6C, 0x7447),
+         "table/6958-6ECF/6E6C.tsv:0: missing, with 1 more after it: the data file and block folder of the rows "
+         "U+6E6C to U+7447; restore them, as git checkout HEAD -- table/6958-6ECF/6E6C.tsv table/6ED0-7447 does"},
+        {"a block folder, one holding no data file and data files after them", BlocksBut(blocks, {0x6958}),
+         RoutinesOutside(0x6958, 0x7447, {0x7448, 0x74AC}),
+         "table/6958-6ECF:0: missing, with 3 more after it: the block folders and data files of the rows U+6958 to "
+         "U+750F; restore them, as git checkout HEAD -- table/6958-6ECF table/6ED0-7447 table/7448-79BF/7448.tsv "
+         "table/7448-79BF/74AC.tsv does"},
+        {"a block folder among folders of two sizes", BlocksBut(uneven, {0x6958}), RoutinesOutside(0x6958, 0x6ECF),
+         "table:0: missing: the block folders of the rows U+6958 to U+6ECF" + cannotTell},
+        {"the last block folder alone left", BlocksBut(blocks, Routines(0x4E00, 0x9A90)),
+         RoutinesOutside(0x4E00, 0x9A8F),
+         "table:0: missing: the block folders of the rows U+4E00 to U+9A8F" + cannotTell},
+        {"a data file where block folders overlap", overlapping, RoutinesBut({0x6C14}),
+         "table/6958-6ECF/6C78.tsv:1: the routine of U+6C14 is missing before it; the table is filled without gaps"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = LayoutError(c.blocks, c.firsts);
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }

@@ -75,15 +75,15 @@ TEST(RowRules, RefuseWhatIsNotOneMarkedSyllable)
         {"", "the Pinyin field is empty"},
         {"yi1", "holds \"1\" (U+0031), which is no Pinyin letter; mark the tone on its letter, as ā á ǎ à"},
         {"lv", "holds \"v\" (U+0076), which is no Pinyin letter; write ü for v"},
-        {"Yī", "holds \"Y\" (U+0059), which is no Pinyin letter; Pinyin is written in lower case"},
-        {"yĪ", "holds \"Ī\" (U+012A), which is no Pinyin letter; Pinyin is written in lower case"},
+        {"lV", "holds \"V\" (U+0056), which is no Pinyin letter; write ü for V, in lower case"},
         {"y\u012B\u0304", "is doubly marked: the combining mark U+0304 follows"},
         {"yi\u0304", "is decomposed: its mark is the combining character U+0304"},
         {"\u0304", "has no letter"},
         {"12", "has no letter"},
         {"\u0103", "no Pinyin letter"},        // a breve, not the caron
-        {"ǖ", "no Pinyin letter"},             // ü takes no macron
-        {"ǹ", "no Pinyin letter"},             // n takes only the caron
+        {"ñ", "holds \"ñ\" (U+00F1), which is no Pinyin letter"},
+        {"n\u030C", "is decomposed: its mark is the combining character U+030C"},  // ň
+        {"lü\u0301", "is decomposed: its mark is the combining character U+0301"},  // ǘ
         {"yīī", "more than one tone mark"},
         {"gūi", "wrong letter"},
         {"hǎo" "x", "not one syllable"},
@@ -96,6 +96,46 @@ TEST(RowRules, RefuseWhatIsNotOneMarkedSyllable)
         std::string error;
         EXPECT_FALSE(ParsePinyin(U32(c.pinyin), error));
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+}
+
+// A Pinyin letter that the table's form does not take, a capital or a marked n, m or ü, is named as
+// one, with what the form writes instead.
+TEST(RowRules, NameEachPinyinLetterOutsideTheFormWithWhatTheFormWrites)
+{
+    const std::string outside = ", a Pinyin letter outside the table's form, which ";
+    const std::string n = "n with the caron alone; write ň in its place";
+    const std::string m = "m without a tone mark; write m in its place";
+    const std::string u = "ü as ü, ǘ, ǚ or ǜ, never with the macron";
+    const std::string lower = "writes Pinyin in lower case";
+    const struct {
+        std::string pinyin, holds, form;
+    } cases[] = {
+        {"ń", "\"ń\" (U+0144)", "writes " + n},
+        {"ǹ", "\"ǹ\" (U+01F9)", "writes " + n},
+        {"n\u0301", "n with the combining mark U+0301", "writes " + n},
+        {"n\u0304", "n with the combining mark U+0304", "writes " + n},
+        {"ḿ", "\"ḿ\" (U+1E3F)", "writes " + m},
+        {"m\u0304", "m with the combining mark U+0304", "writes " + m},
+        {"hm\u0300", "m with the combining mark U+0300", "writes " + m},
+        {"m\u030C", "m with the combining mark U+030C", "writes " + m},
+        {"lǖ", "\"ǖ\" (U+01D6)", "writes " + u},
+        {"lü\u0304", "ü with the combining mark U+0304", "writes " + u},
+        {"Ń", "\"Ń\" (U+0143)", lower + " and " + n},
+        {"Ǹ", "\"Ǹ\" (U+01F8)", lower + " and " + n},
+        {"Ḿ", "\"Ḿ\" (U+1E3E)", lower + " and " + m},
+        {"Ǖ", "\"Ǖ\" (U+01D5)", lower + " and " + u},
+        {"Ň", "\"Ň\" (U+0147)", lower + "; write ň in its place"},
+        {"Yī", "\"Y\" (U+0059)", lower + "; write y in its place"},
+        {"yĪ", "\"Ī\" (U+012A)", lower + "; write ī in its place"},
+        {"lǛ", "\"Ǜ\" (U+01DB)", lower + "; write ǜ in its place"},
+        {"lÜ", "\"Ü\" (U+00DC)", lower + "; write ü in its place"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pinyin);
+        std::string error;
+        EXPECT_FALSE(ParsePinyin(U32(c.pinyin), error));
+        EXPECT_EQ(error, "Pinyin \"" + c.pinyin + "\" holds " + c.holds + outside + c.form);
     }
 }
 

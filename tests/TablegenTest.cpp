@@ -462,11 +462,8 @@ TEST(Tablegen, RefusesWhatItCannotReadAndBadArgumentsInOneLine)
     const std::string data = (temp.path / "9FA4.tsv").string();
     fs::copy_file(fs::path(RUBY_SOURCE_DIR) / "table" / "9A90-9FA5" / "9FA4.tsv", data);
     const auto before = FolderEntries(temp.path);
-    std::string emptyBlock = block + "/9A90.tsv:0: missing, with 13 more after it: the data files of the rows U+9A90 "
-                                     "to U+9FA5; restore them, as git checkout --";
-    for (const fs::path& file : TableDataFiles())
-        if (file.parent_path().filename() == "9A90-9FA5") emptyBlock += " " + block + "/" + file.filename().string();
-    emptyBlock += " does\n";
+    const std::string emptyBlock = block + ":0: missing: the block folder of the rows U+9A90 to U+9FA5; restore it, as "
+                                           "git checkout HEAD -- " + block + " does\n";
     const std::string usage = "usage: tablegen generate OUTDIR TABLEDIR | tablegen check TABLEDIR | "
                               "tablegen full BLOCKDIR | tablegen canon FULL BLOCKDIR | tablegen --help\n";
     const struct {
@@ -842,8 +839,8 @@ TEST(Tablegen, FullThenCanonKeepsTheDataFilesAsTheyAre)
 
 // check reads the table's data files, TABLEDIR/*-*/*.tsv, as generate reads them, and writes
 // nothing: it passes the table, and names the line of a bad row, a data file missing from its
-// block's folder, and a block missing at the end of the table. Files whose names do not end in .tsv,
-// and folders without "-" in their names, are no concern of it.
+// block's folder, and the block folder missing at the end of the table. Files whose names do not
+// end in .tsv, and folders without "-" in their names, are no concern of it.
 TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
 {
     const TempFolder temp("tablegen");
@@ -890,14 +887,104 @@ TEST(Tablegen, CheckNamesTheFaultOfTheTableInOneLine)
     const Outcome missing = Run();
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.errors, "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; "
-                              "restore it, as git checkout -- table/6958-6ECF/6C14.tsv does\n");
+                              "restore it, as git checkout HEAD -- table/6958-6ECF/6C14.tsv does\n");
     fs::rename(temp.path / "6C14.tsv", routine);
 
     fs::rename(table / "9A90-9FA5", temp.path / "9A90-9FA5");
     const Outcome noLastBlock = Run();
     EXPECT_EQ(noLastBlock.status, 1);
-    EXPECT_EQ(noLastBlock.errors, "tablegen: the table ends at U+9A8F; the routines of U+9A90 to U+9FA4 (rows "
-                                  "U+9A90 to U+9FA5) are missing; it must reach U+9FA5\n");
+    EXPECT_EQ(noLastBlock.errors, "table/9A90-9FA5:0: missing: the block folder of the rows U+9A90 to U+9FA5; "
+                                  "restore it, as git checkout HEAD -- table/9A90-9FA5 does\n");
+}
+
+// Runs `command` with sh in `folder`, with git's variables that name a repository cleared, so
+// that git works on the repository in `folder`; its exit status, and what it printed in `output`.
+int Shell(const fs::path& folder, const std::string& command, std::string* output = nullptr)
+{
+    const std::string line = "unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE GIT_OBJECT_DIRECTORY GIT_COMMON_DIR; cd '" +
+                             folder.string() + "' && " + command + " 2>&1";
+    std::FILE* const pipe = ::popen(line.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::string printed;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, got);
+    const int status = ::pclose(pipe);
+    if (output) *output = printed;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Data files and block folders missing from a table under git, removed by rm alone or by git rm,
+// are named with the command that restores them: run as written, it puts back what the last
+// commit holds, so that the same run then passes and git sees nothing changed.
+TEST(Tablegen, TheCommandForWhatIsMissingRestoresItFromGit)
+{
+    const TempFolder temp("restore");
+    CopyTable(temp.path / "table");
+    if (Shell(temp.path, "git init -q && git add table && git -c user.name=tablegen -c user.email=tablegen@localhost "
+                         "-c commit.gpgsign=false commit -qm table") != 0)
+        GTEST_SKIP() << "git cannot make a repository here";
+    const std::vector<std::string> check = {"check", "table"};
+    const struct {
+        std::string remove;
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {"rm table/6958-6ECF/6C14.tsv", check,
+         "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; restore it, as git checkout "
+         "HEAD -- table/6958-6ECF/6C14.tsv does"},
+        {"git rm -q table/6958-6ECF/6C14.tsv", check,
+         "table/6958-6ECF/6C14.tsv:0: missing: the data file of the rows U+6C14 to U+6C77; restore it, as git checkout "
+         "HEAD -- table/6958-6ECF/6C14.tsv does"},
+        {"rm -r table/6958-6ECF", check,
+         "table/6958-6ECF:0: missing: the block folder of the rows U+6958 to U+6ECF; restore it, as git checkout HEAD "
+         "-- table/6958-6ECF does"},
+        {"git rm -rq table/6958-6ECF", check,
+         "table/6958-6ECF:0: missing: the block folder of the rows U+6958 to U+6ECF; restore it, as git checkout HEAD "
+         "-- table/6958-6ECF does"},
+        {"rm table/6958-6ECF/*.tsv", check,
+         "table/6958-6ECF:0: missing: the block folder of the rows U+6958 to U+6ECF; restore it, as git checkout HEAD "
+         "-- table/6958-6ECF does"},
+        {"git rm -q table/4E00-5377/*.tsv", check,
+         "table/4E00-5377:0: missing: the block folder of the rows U+4E00 to U+5377; restore it, as git checkout HEAD "
+         "-- table/4E00-5377 does"},
+        {"rm -r table/9A90-9FA5", check,
+         "table/9A90-9FA5:0: missing: the block folder of the rows U+9A90 to U+9FA5; restore it, as git checkout HEAD "
+         "-- table/9A90-9FA5 does"},
+        {"git rm -rq table/6958-6ECF table/6ED0-7447", check,
+         "table/6958-6ECF:0: missing, with 1 more after it: the block folders of the rows U+6958 to U+7447; restore "
+         "them, as git checkout HEAD -- table/6958-6ECF table/6ED0-7447 does"},
+        {"rm -r table/6958-6ECF && git rm -q table/6ED0-7447/6ED0.tsv", check,
+         "table/6958-6ECF:0: missing, with 1 more after it: the block folder and data file of the rows U+6958 to "
+         "U+6F33; restore them, as git checkout HEAD -- table/6958-6ECF table/6ED0-7447/6ED0.tsv does"},
+        {"git rm -q table/6958-6ECF/6C14.tsv && rm table/6958-6ECF/6C78.tsv", {"full", "table/6958-6ECF"},
+         "table/6958-6ECF/6C14.tsv:0: missing, with 1 more after it: the data files of the rows U+6C14 to U+6CDB; "
+         "restore them, as git checkout HEAD -- table/6958-6ECF/6C14.tsv table/6958-6ECF/6C78.tsv does"},
+        {"rm table/6958-6ECF/*.tsv", {"full", "table/6958-6ECF/"},
+         "table/6958-6ECF:0: missing: the block folder of the rows U+6958 to U+6ECF; restore it, as git checkout HEAD "
+         "-- table/6958-6ECF does"},
+    };
+    Setting inFolder;
+    inFolder.folder = temp.path.string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remove + " then tablegen " + c.args[0]);
+        ASSERT_EQ(Shell(temp.path, c.remove), 0);
+        const Outcome refused = RunTablegen(c.args, inFolder);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.errors, c.error + "\n");
+        const std::string& error = refused.errors;  // the command as tablegen gives it, run as written
+        const std::size_t as = error.rfind(", as ");
+        ASSERT_NE(as, std::string::npos);
+        ASSERT_EQ(error.compare(error.size() - 6, 6, " does\n"), 0);
+        const std::string command = error.substr(as + 5, error.size() - as - 11);
+        std::string said;
+        EXPECT_EQ(Shell(temp.path, command, &said), 0) << command << ": " << said;
+        const Outcome restored = RunTablegen(c.args, inFolder);
+        EXPECT_EQ(restored.status, 0) << restored.errors;
+        std::string changed;
+        Shell(temp.path, "git status --porcelain", &changed);
+        EXPECT_EQ(changed, "") << "after " << command;
+        ASSERT_EQ(Shell(temp.path, "git reset -q --hard && git clean -qfd table"), 0);
+    }
 }
 
 // Any .tsv file in the table's folders that is no data file of the table, as a copy left beside

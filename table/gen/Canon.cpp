@@ -43,8 +43,7 @@ Block BlockOf(const std::string& blockDir)
     block.name = block.folder.filename().string();
     if (!ParseBlockName(block.name, block.first, block.last))
         throw ArgumentError(argument + " is not named after a block's range, as 4E00-5377");
-    if (block.first > block.last || !StartsRoutine(block.first) ||
-        (block.last != kTableLast && !StartsRoutine(block.last + 1)))
+    if (!IsBlockRange(block.first, block.last))
         throw ArgumentError(argument + ": U+" + Hex4(block.first) + " to U+" + Hex4(block.last) +
                             " is not a run of whole routines of U+" + Hex4(kTableFirst) + " to U+" +
                             Hex4(kTableLast));
@@ -141,20 +140,26 @@ std::string FullRows(const std::string& blockDir)
     const Block block = BlockOf(blockDir);
     CheckFolder("BLOCKDIR", blockDir);
     std::string rows;
-    std::vector<std::string> missing;  // data files missing one after another, from `missingFrom`
+    std::vector<MissingPath> missing;  // data files missing one after another, from `missingFrom`
     std::uint32_t missingFrom = 0;
+    std::uint32_t missingTo = 0;  // their last row
     for (std::uint32_t first = block.first; first <= block.last; first += RoutineRows(first)) {
         const std::string path = block.File(first);
         std::error_code error;
         if (fs::symlink_status(path, error).type() == fs::file_type::not_found) {
             if (missing.empty()) missingFrom = first;
-            missing.push_back(path);
+            missing.push_back({path, false});
+            missingTo = first + RoutineRows(first) - 1;
             continue;
         }
         if (!missing.empty()) break;
         for (const Row& row : ReadDataFile(path).rows) rows += FormatWholeRow(row) + "\n";
     }
-    if (!missing.empty()) throw MissingDataFiles(missing, missingFrom);
+    if (!missing.empty()) {
+        // A folder that holds none of its data files is named as the folder.
+        if (missingFrom == block.first && missingTo == block.last) missing = {{block.folder.string(), true}};
+        throw MissingPaths(missing, missingFrom, missingTo);
+    }
     return rows;
 }
 

@@ -419,56 +419,124 @@ bool ParseCodePoint(const std::string& field, std::uint32_t& codePoint)
     return field.size() == 6 && field.compare(0, 2, "U+") == 0 && ParseHex4(field.substr(2), codePoint);
 }
 
-namespace {
-
-// The data file of the routine of `routine` in the block folder of the data file at `path`; empty
-// where that folder is named after no block, or after one that does not hold the routine.
-std::string FileBeside(const std::string& path, std::uint32_t routine)
+bool IsBlockRange(std::uint32_t first, std::uint32_t last)
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    if (!ParseBlockName(folder.filename().string(), first, last) || routine < first ||
-        routine + RoutineRows(routine) - 1 > last)
-        return {};
-    return (folder / (Hex4(routine) + ".tsv")).string();
+    return first <= last && StartsRoutine(first) && last <= kTableLast &&
+           (last == kTableLast || StartsRoutine(last + 1));
 }
 
-// The data files of the routines `from` to `to`, each in the block folder of the data file at
-// `before` or at `after` (either may be empty); empty where one lies in neither.
-std::vector<std::string> FilesBeside(std::uint32_t from, std::uint32_t to, const std::string& before,
-                                     const std::string& after)
+DataError MissingPaths(const std::vector<MissingPath>& paths, std::uint32_t first, std::uint32_t last)
 {
-    std::vector<std::string> files;
-    for (std::uint32_t routine = from; routine <= to; routine += RoutineRows(routine)) {
-        std::string file = FileBeside(before, routine);
-        if (file.empty()) file = FileBeside(after, routine);
-        if (file.empty()) return {};
-        files.push_back(std::move(file));
+    std::size_t folders = 0;
+    std::string restore;
+    for (const MissingPath& missing : paths) {
+        if (missing.folder) ++folders;
+        restore += ' ';
+        restore += ShellWord(missing.path);
     }
-    return files;
+    // What they are, the kind that comes first first: "the data file and block folders".
+    const std::size_t files = paths.size() - folders;
+    const std::string folderKind = folders == 1 ? "block folder" : "block folders";
+    const std::string fileKind = files == 1 ? "data file" : "data files";
+    const std::string what = "the " + (files == 0             ? folderKind
+                                       : folders == 0         ? fileKind
+                                       : paths.front().folder ? folderKind + " and " + fileKind
+                                                              : fileKind + " and " + folderKind);
+    const std::string rows = " of the rows U+" + Hex4(first) + " to U+" + Hex4(last);
+    const std::string command = "git checkout HEAD --" + restore + " does";
+    return ErrorAt(paths.front().path, 0,
+                   paths.size() == 1 ? "missing: " + what + rows + "; restore it, as " + command
+                                     : "missing, with " + std::to_string(paths.size() - 1) + " more after it: " +
+                                           what + rows + "; restore them, as " + command);
+}
+
+namespace {
+
+// The rows each block folder of `blocks` holds, where all hold as many but the one that ends the
+// table, which holds as many or fewer, and each lies where blocks of that size from U+4E00 on
+// lie; 0 where they do not, or where none but the last stands.
+std::uint32_t CommonBlockSize(const std::vector<BlockFolder>& blocks)
+{
+    std::uint32_t size = 0;
+    for (const BlockFolder& block : blocks)
+        if (block.last != kTableLast && size == 0) size = block.last - block.first + 1;
+    if (size == 0 || size % kRowsPerRoutine != 0) return 0;
+    for (const BlockFolder& block : blocks) {
+        const std::uint32_t rows = block.last - block.first + 1;
+        if (!IsBlockRange(block.first, block.last) || (block.first - kTableFirst) % size != 0 ||
+            (block.last == kTableLast ? rows > size : rows != size))
+            return 0;
+    }
+    return size;
+}
+
+// The files and folders missing where the rows `from` to `to` (a gap of whole routines) are,
+// as the block folders of `table` tell them: in a block folder that stands, its data files, or
+// the folder itself where it holds none of its rows but those of the gap; elsewhere the block
+// folders missing, where all that stand have one size (CommonBlockSize): then each missing one
+// is the block of that size, from U+4E00 on, that holds its rows, as no folder that stands is.
+// Where the names cannot be told, nothing, with the first rows of the gap held by no block
+// folder in `unheldFirst` and `unheldLast` (both 0 where block folders overlap instead).
+std::vector<MissingPath> MissingInGap(std::uint32_t from, std::uint32_t to, const TableFolders& table,
+                                      std::uint32_t& unheldFirst, std::uint32_t& unheldLast)
+{
+    unheldFirst = unheldLast = 0;
+    // The block folders whose ranges hold rows of the routine of `routine`.
+    const auto claiming = [&](std::uint32_t routine) {
+        std::vector<const BlockFolder*> found;
+        for (const BlockFolder& block : table.blocks)
+            if (block.first <= routine + RoutineRows(routine) - 1 && routine <= block.last) found.push_back(&block);
+        return found;
+    };
+    const std::uint32_t size = CommonBlockSize(table.blocks);
+    std::vector<MissingPath> missing;
+    for (std::uint32_t routine = from; routine <= to;) {
+        const std::vector<const BlockFolder*> blocks = claiming(routine);
+        if (blocks.empty() && size != 0) {
+            const std::uint32_t first = routine - (routine - kTableFirst) % size;
+            const std::uint32_t last = std::min(first + size - 1, kTableLast);
+            missing.push_back({(std::filesystem::path(table.path) / (Hex4(first) + "-" + Hex4(last))).string(), true});
+            routine = last + 1;
+        } else if (blocks.empty()) {
+            unheldFirst = routine;
+            unheldLast = routine + RoutineRows(routine) - 1;
+            while (unheldLast < to && claiming(unheldLast + 1).empty()) unheldLast += RoutineRows(unheldLast + 1);
+            return {};
+        } else if (blocks.size() > 1 || blocks[0]->first > routine ||
+                   blocks[0]->last < routine + RoutineRows(routine) - 1) {
+            return {};  // block folders overlap on the routine, or one ends inside it
+        } else if (blocks[0]->first == routine && blocks[0]->last <= to) {
+            missing.push_back({blocks[0]->path, true});
+            routine = blocks[0]->last + 1;
+        } else {
+            missing.push_back({(std::filesystem::path(blocks[0]->path) / (Hex4(routine) + ".tsv")).string(), false});
+            routine += RoutineRows(routine);
+        }
+    }
+    return missing;
+}
+
+// The error for the gap of the rows `from` to `to`, whole routines: what is missing there, where
+// the block folders of `table` tell it, else `otherwise`.
+DataError GapError(std::uint32_t from, std::uint32_t to, const TableFolders& table, const DataError& otherwise)
+{
+    if (table.path.empty()) return otherwise;
+    std::uint32_t unheldFirst = 0;
+    std::uint32_t unheldLast = 0;
+    const std::vector<MissingPath> missing = MissingInGap(from, to, table, unheldFirst, unheldLast);
+    if (!missing.empty()) return MissingPaths(missing, from, to);
+    if (unheldLast == 0) return otherwise;
+    return ErrorAt(table.path, 0,
+                   "missing: the block folders of the rows U+" + Hex4(unheldFirst) + " to U+" + Hex4(unheldLast) +
+                       ", whose names cannot be told from the block folders left; restore them from git: git "
+                       "status " + ShellWord(table.path) + " names their files, and git checkout HEAD -- FOLDER "
+                       "restores each folder");
 }
 
 }  // namespace
 
-DataError MissingDataFiles(const std::vector<std::string>& paths, std::uint32_t first)
-{
-    std::uint32_t last = first;  // the last routine's first code point
-    std::string restore;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (i > 0) last += RoutineRows(last);
-        restore += ' ';
-        restore += ShellWord(paths[i]);
-    }
-    const std::string rows = "the rows U+" + Hex4(first) + " to U+" + Hex4(last + RoutineRows(last) - 1);
-    return ErrorAt(paths.front(), 0,
-                   paths.size() == 1
-                       ? "missing: the data file of " + rows + "; restore it, as git checkout --" + restore + " does"
-                       : "missing, with " + std::to_string(paths.size() - 1) + " more after it: the data files of " +
-                             rows + "; restore them, as git checkout --" + restore + " does");
-}
-
-void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths)
+void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths,
+                   const TableFolders& table)
 {
     if (firsts.empty())
         throw ToolError("no data files; the table needs the routines of U+" + Hex4(kTableFirst) +
@@ -481,25 +549,19 @@ void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<s
     };
     std::uint32_t expected = kTableFirst;
     for (std::size_t i = 0; i < firsts.size(); ++i) {
-        if (firsts[i] > expected) {
-            const std::vector<std::string> files =
-                FilesBeside(expected, firsts[i] - kRowsPerRoutine, i > 0 ? paths[i - 1] : "", paths[i]);
-            if (!files.empty()) throw MissingDataFiles(files, expected);
-        }
-        if (firsts[i] != expected) {
-            const std::uint32_t to = firsts[i] > expected ? firsts[i] - kRowsPerRoutine : expected;
-            throw ErrorAt(paths[i], 1, missing(expected, to) + " before it; the table is filled "
-                                       "without gaps");
-        }
+        if (firsts[i] > expected)
+            throw GapError(expected, firsts[i] - 1, table,
+                           ErrorAt(paths[i], 1, missing(expected, firsts[i] - kRowsPerRoutine) +
+                                                    " before it; the table is filled without gaps"));
+        if (firsts[i] != expected)
+            throw ErrorAt(paths[i], 1, missing(expected, expected) + " before it; the table is filled without gaps");
         expected += RoutineRows(expected);
     }
-    if (expected <= kTableLast) {
-        const std::vector<std::string> files = FilesBeside(expected, RoutineFirst(kTableLast), paths.back(), "");
-        if (!files.empty()) throw MissingDataFiles(files, expected);
-        throw ToolError("the table ends at U+" + Hex4(expected - 1) + "; " +
-                         missing(expected, RoutineFirst(kTableLast)) + "; it must reach U+" +
-                         Hex4(kTableLast));
-    }
+    if (expected <= kTableLast)
+        throw GapError(expected, kTableLast, table,
+                       ToolError("the table ends at U+" + Hex4(expected - 1) + "; " +
+                                 missing(expected, RoutineFirst(kTableLast)) + "; it must reach U+" +
+                                 Hex4(kTableLast)));
 }
 
 namespace {

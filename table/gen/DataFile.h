@@ -57,17 +57,48 @@ bool StartsRoutine(std::uint32_t codePoint);
 RoutineData ParseDataFile(const std::string& path, const std::string& text);
 RoutineData ReadDataFile(const std::string& path);
 
+// A folder of the table named after a block's range (as 4E00-5377), with or without data files.
+struct BlockFolder {
+    std::string path;
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+};
+
+// The block folders that stand in a table's folder, and that folder's own path, as TABLEDIR names
+// it without a trailing separator (empty where none is known).
+struct TableFolders {
+    std::string path;
+    std::vector<BlockFolder> blocks;
+};
+
 // The routines must cover U+4E00 to U+9FA5 exactly: the table is filled in order, so a missing
 // routine would move every later row to another code point's place, and a missing last one
-// would leave rows empty. `firsts` in ascending order, `paths` beside them. Throws DataError
-// naming what is missing, beside the first routine after a gap where there is one.
-// Where the routines missing lie in the block folders of the data files beside the gap, the
-// first missing file is named by its own path, with the command that restores every one.
-void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths);
+// would leave rows empty. `firsts` in ascending order, `paths` beside them, each in one of the
+// block folders of `table`. Throws DataError naming what is missing at the first gap, by the
+// paths of its data files and block folders, with the command that restores them all
+// (MissingPaths): a block folder that stands by its data files, or by its own path where it
+// holds none of them; a block folder that is gone by the name of its range, where the block
+// folders that stand all hold as many rows (the last, which ends the table, as many or fewer)
+// and lie where blocks of that size from U+4E00 on lie. Where that name cannot be told, the
+// message names the rows whose block folders are missing, beside the table's folder; where no
+// table folder is given, the routines missing, beside the routine after the gap.
+void CheckCoverage(const std::vector<std::uint32_t>& firsts, const std::vector<std::string>& paths,
+                   const TableFolders& table = {});
 
-// "path:0: missing: …; restore it, as git checkout -- path does" for the data files at `paths`,
-// those of the routines from `first` on, one after another, none of which exists.
-DataError MissingDataFiles(const std::vector<std::string>& paths, std::uint32_t first);
+// A data file or block folder of the table that is missing.
+struct MissingPath {
+    std::string path;
+    bool folder = false;
+};
+
+// "path:0: missing: …; restore it, as git checkout HEAD -- path does" for `paths` (one or more),
+// which hold the rows `first` to `last`, one after another, none of which exists. The command
+// restores each from the last commit, whether it was removed from the working tree alone or
+// with git rm too.
+DataError MissingPaths(const std::vector<MissingPath>& paths, std::uint32_t first, std::uint32_t last);
+
+// Whether `first` to `last` is a run of whole routines of the table, as a block's range is.
+bool IsBlockRange(std::uint32_t first, std::uint32_t last);
 
 // The fields of a line, split at each tab.
 std::vector<std::string> SplitTabs(const std::string& line);

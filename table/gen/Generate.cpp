@@ -95,8 +95,9 @@ std::string CallListSource(const std::vector<std::uint32_t>& firsts)
 }
 
 // Every data file of `files`, read and checked, by its routine's first code point, with its path;
-// the routines must cover the table exactly.
-std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTable(const std::vector<std::string>& files)
+// the routines must cover the table exactly, `folders` telling what is missing where they do not.
+std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTable(const std::vector<std::string>& files,
+                                                                       const TableFolders& folders)
 {
     std::map<std::uint32_t, std::pair<std::string, RoutineData>> routines;
     for (const std::string& path : files) {
@@ -113,16 +114,8 @@ std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTable(const std
         firsts.push_back(first);
         paths.push_back(routine.first);
     }
-    CheckCoverage(firsts, paths);
+    CheckCoverage(firsts, paths, folders);
     return routines;
-}
-
-// The data files of the folder `tableDir` (TABLEDIR), read and checked with the table they make.
-std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTableDir(const std::string& tableDir)
-{
-    if (tableDir.empty()) throw ArgumentError(Argument("TABLEDIR", tableDir) + " is empty");
-    CheckFolder("TABLEDIR", tableDir);
-    return ReadTable(TableFiles(tableDir));
 }
 
 // The entries of `folder`, in path order, but for those whose names begin with "." (the shell's
@@ -230,9 +223,14 @@ std::string StrayFault(const fs::path& file, const TableFolder& folder, const st
            "this file into it";
 }
 
-}  // namespace
+// The data files of a table's folder, in path order, and its block folders.
+struct TableLayout {
+    std::vector<std::string> files;
+    TableFolders folders;
+};
 
-std::vector<std::string> TableFiles(const std::string& tableDir)
+// The data files and block folders of the folder `tableDir`, as TableFiles says.
+TableLayout ReadLayout(const std::string& tableDir)
 {
     const fs::path table = FolderPath(tableDir);
     const std::string moveOut = "move it out of " + table.string() + "/ or remove it";
@@ -286,11 +284,33 @@ std::vector<std::string> TableFiles(const std::string& tableDir)
                 files.push_back(file.string());
         }
     }
-    if (strays.empty()) return files;
+    if (strays.empty()) {
+        TableLayout layout{std::move(files), {table.string(), {}}};
+        for (const TableFolder& folder : folders)
+            if (folder.block && folder.first <= kTableLast && folder.last >= kTableFirst)
+                layout.folders.blocks.push_back({folder.path.string(), folder.first, folder.last});
+        return layout;
+    }
     std::string what = strays.front().second;
     if (strays.size() == 2) what += " (and " + strays.back().first + " likewise)";
     if (strays.size() > 2) what += " (and " + std::to_string(strays.size() - 1) + " more files or folders likewise)";
     throw ErrorAt(strays.front().first, 0, what);
+}
+
+// The data files of the folder `tableDir` (TABLEDIR), read and checked with the table they make.
+std::map<std::uint32_t, std::pair<std::string, RoutineData>> ReadTableDir(const std::string& tableDir)
+{
+    if (tableDir.empty()) throw ArgumentError(Argument("TABLEDIR", tableDir) + " is empty");
+    CheckFolder("TABLEDIR", tableDir);
+    const TableLayout layout = ReadLayout(tableDir);
+    return ReadTable(layout.files, layout.folders);
+}
+
+}  // namespace
+
+std::vector<std::string> TableFiles(const std::string& tableDir)
+{
+    return ReadLayout(tableDir).files;
 }
 
 void Check(const std::string& tableDir)

@@ -191,15 +191,67 @@ std::u32string SyllableZhuyin(const std::string& spelled)
     return {};
 }
 
+// The marks of the four tones, as combining characters: macron, acute, caron, grave.
+constexpr std::u32string_view kToneMarks = U"\u0304\u0301\u030C\u0300";
+
+// A Pinyin letter the table's form does not take, as one character: n with another tone mark
+// than the caron, m with any, ü with the macron; `base` is the letter without its mark.
+struct OutsideLetter {
+    char32_t lower;
+    char32_t upper;
+    char32_t base;
+};
+constexpr OutsideLetter kOutsideLetters[] = {
+    {U'\u0144', U'\u0143', U'n'},       // ń
+    {U'\u01F9', U'\u01F8', U'n'},       // ǹ
+    {U'\u1E3F', U'\u1E3E', U'm'},       // ḿ
+    {U'\u01D6', U'\u01D5', U'\u00FC'},  // ǖ
+};
+
+// Whether `base` followed by the combining mark `mark` is a Pinyin letter outside the table's
+// form: m with any tone mark, n with another than the caron, ü with the macron.
+bool OutsideWithMark(char32_t base, char32_t mark)
+{
+    if (kToneMarks.find(mark) == std::u32string_view::npos) return false;
+    return base == U'm' || (base == U'n' && mark != U'\u030C') || (base == kUmlautU && mark == U'\u0304');
+}
+
+// How the table's form writes the letter `base` (n, m or ü) with a tone mark it does not take,
+// after "writes", with the letter it takes in that one's place where there is one.
+std::string MarkedFormOf(char32_t base)
+{
+    if (base == U'n') return "n with the caron alone; write \u0148 in its place";
+    if (base == U'm') return "m without a tone mark; write m in its place";
+    return "\u00FC as \u00FC, \u01D8, \u01DA or \u01DC, never with the macron";
+}
+
+constexpr std::string_view kOutsideForm = ", a Pinyin letter outside the table's form, which ";
+
+// kOutsideForm and what follows it for a Pinyin letter that the form does not take as it stands:
+// a capital, or a marked n, m or ü of kOutsideLetters; empty for any other character.
+std::string OutsideForm(char32_t c)
+{
+    const std::string outside(kOutsideForm);
+    for (const OutsideLetter& letter : kOutsideLetters) {
+        if (c == letter.lower) return outside + "writes " + MarkedFormOf(letter.base);
+        if (c == letter.upper) return outside + "writes Pinyin in lower case and " + MarkedFormOf(letter.base);
+    }
+    char32_t lower = 0;
+    if (c >= U'A' && c <= U'Z' && c != U'V') lower = c - U'A' + U'a';
+    if (c == U'\u00DC') lower = kUmlautU;
+    for (const ToneLetter& letter : kToneLetters)
+        if (letter.upper == c) lower = letter.marked;
+    if (lower == 0) return {};
+    return outside + "writes Pinyin in lower case; write " + EncodeUtf8(std::u32string(1, lower)) + " in its place";
+}
+
 // What to write for a character that is no Pinyin letter, where a typist's habit explains it.
 std::string NotALetterHint(char32_t c)
 {
     if (c == U'v') return "; write \u00FC for v";
+    if (c == U'V') return "; write \u00FC for V, in lower case";
     if (c >= U'1' && c <= U'5') return "; mark the tone on its letter, as \u0101 \u00E1 \u01CE \u00E0";
-    const bool capital = (c >= U'A' && c <= U'Z') || c == U'\u00DC' ||
-                         std::any_of(kToneLetters.begin(), kToneLetters.end(),
-                                     [c](const ToneLetter& letter) { return letter.upper == c; });
-    return capital ? "; Pinyin is written in lower case" : "";
+    return "";
 }
 
 }  // namespace
@@ -218,7 +270,7 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
     const std::string quoted = Quoted(EncodeUtf8(pinyin));
     const auto isLetter = [](char32_t c) {  // any Latin letter, marked or not
         return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-               (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7);
+               (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) || (c >= 0x1E00 && c <= 0x1EFF);
     };
     if (std::none_of(pinyin.begin(), pinyin.end(), isLetter)) {
         error = "Pinyin " + quoted + " has no letter";
@@ -234,7 +286,14 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
         if (letter == nullptr && c >= 0x0300 && c <= 0x036F && i > 0) {
             char mark[16];
             std::snprintf(mark, sizeof mark, "U+%04X", static_cast<unsigned>(c));
-            const ToneLetter* before = FindToneLetter(pinyin[i - 1]);
+            const char32_t base = pinyin[i - 1];
+            if (OutsideWithMark(base, c)) {
+                error = "Pinyin " + quoted + " holds " + EncodeUtf8(std::u32string(1, base)) +
+                        " with the combining mark " + mark + std::string(kOutsideForm) + "writes " +
+                        MarkedFormOf(base);
+                return std::nullopt;
+            }
+            const ToneLetter* before = FindToneLetter(base);
             error = "Pinyin " + quoted +
                     (before != nullptr && before->tone != 5
                          ? " is doubly marked: the combining mark " + std::string(mark) +
@@ -244,8 +303,9 @@ std::optional<Reading> ParsePinyin(const std::u32string& pinyin, std::string& er
             return std::nullopt;
         }
         if (letter == nullptr || letter->tone == 5) {
-            error = "Pinyin " + quoted + " holds " + NamedCharacter(c) + ", which is no Pinyin letter" +
-                    NotALetterHint(c);
+            const std::string outside = OutsideForm(c);
+            error = "Pinyin " + quoted + " holds " + NamedCharacter(c) +
+                    (outside.empty() ? ", which is no Pinyin letter" + NotALetterHint(c) : outside);
             return std::nullopt;
         }
         if (reading.markAt != std::u32string::npos) {
