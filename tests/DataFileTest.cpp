@@ -428,9 +428,9 @@ TEST(DataFile, NamesTheFilesAndBlockFoldersMissingWithTheCommandThatRestoresThem
     // 6958-7447 beside 6958-6ECF and 6ED0-7447: the routines of both overlap in it.
     std::vector<BlockFolder> overlapping = blocks;
     overlapping.push_back({"table/6958-7447", 0x6958, 0x7447});
-    const std::string cannotTell = ", whose names cannot be told from the block folders left; restore them from "
-                                   "git: git status table names their files, and git checkout HEAD -- FOLDER "
-                                   "restores each folder";
+    const std::string cannotTell = ", whose names cannot be told from the block folders left; restore each "
+                                   "folder whose files git status table shows as deleted, as git checkout HEAD "
+                                   "-- FOLDER does";
     const struct {
         std::string what;
         std::vector<BlockFolder> blocks;

@@ -528,9 +528,8 @@ DataError GapError(std::uint32_t from, std::uint32_t to, const TableFolders& tab
     if (unheldLast == 0) return otherwise;
     return ErrorAt(table.path, 0,
                    "missing: the block folders of the rows U+" + Hex4(unheldFirst) + " to U+" + Hex4(unheldLast) +
-                       ", whose names cannot be told from the block folders left; restore them from git: git "
-                       "status " + ShellWord(table.path) + " names their files, and git checkout HEAD -- FOLDER "
-                       "restores each folder");
+                       ", whose names cannot be told from the block folders left; restore each folder whose "
+                       "files git status " + ShellWord(table.path) + " shows as deleted, as git checkout HEAD -- FOLDER does");
 }
 
 }  // namespace
