@@ -238,8 +238,7 @@ std::string OutsideForm(char32_t c)
     }
     char32_t lower = 0;
     if (c >= U'A' && c <= U'Z' && c != U'V') lower = c - U'A' + U'a';
-    if (c == U'\u00DC') lower = kUmlautU;
-    for (const ToneLetter& letter : kToneLetters)
+    for (const ToneLetter& letter : kToneLetters)  // Ü among them
         if (letter.upper == c) lower = letter.marked;
     if (lower == 0) return {};
     return outside + "writes Pinyin in lower case; write " + EncodeUtf8(std::u32string(1, lower)) + " in its place";

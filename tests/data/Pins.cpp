@@ -354,9 +354,10 @@ std::string MissingPins(const std::string& sourceDir, const std::vector<std::str
     if (missing.size() == 1)
         return missing.front() + " is missing, and with it the rows, cells and syllables it lists; restore it, as "
                "git checkout HEAD --" + restore + " does";
-    return missing.front() + " is missing, with " + std::to_string(missing.size() - 1) +
-           " more pinned file" + (missing.size() > 2 ? "s" : "") + ", and with them the rows, cells and syllables they list; restore them, as git "
-           "checkout HEAD --" + restore + " does";
+    const std::string more = std::to_string(missing.size() - 1) + " more pinned file" + (missing.size() > 2 ? "s" : "");
+    return missing.front() + " is missing, with " + more +
+           ", and with them the rows, cells and syllables they list; restore them, as git checkout HEAD --" + restore +
+           " does";
 }
 
 std::vector<std::string> StrayPins(const std::string& sourceDir)

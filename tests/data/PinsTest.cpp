@@ -87,12 +87,12 @@ TEST(EveryRow, AllAnswersMatchThePinnedDigest)
     const std::string pinned = ReadText(kSource + "/" + kTablePinsPath);
     const std::string failure = PinsFailure(kSource, kTablePinsPath, TablePinsText(Row, pinned),
                                             [](const std::string& key) { return key == "table digest"; });
-    if (failure.rfind(kTablePinsPath + std::string(" is missing"), 0) == 0)
-        ADD_FAILURE() << failure;
-    else if (!failure.empty())
-        ADD_FAILURE() << "The digest of all 125,412 answers changed: any change to a row or a rule changes it. "
-                         "Check first that the change is the one meant: git diff table/, and rubyhost --dump "
-                         "before and after.\n"
+    const bool missing = !MissingPins(kSource, {kTablePinsPath}).empty();
+    if (!failure.empty())
+        ADD_FAILURE() << (missing ? ""
+                                  : "The digest of all 125,412 answers changed: any change to a row or a rule changes "
+                                    "it. Check first that the change is the one meant: git diff table/, and rubyhost "
+                                    "--dump before and after.\n")
                       << failure;
 }
 
