@@ -119,6 +119,10 @@ TEST(DataFile, RefusesBadDataWithFileAndLine)
          ":1: ReadingKey \"xie2,29;\" is not written as a key is: the Pinyin's letters in capitals (ü as V), its "
          "tone digit (5 for no mark), a comma, the stroke count in two digits and a semicolon, as XIE2,29; by the "
          "rules for this row"},
+        {"U+9FA4\t龤\txié\t29\t\tXIE5,29; \n",
+         ":1: ReadingKey \"XIE5,29; \" holds a space (U+0020), which is no capital letter, digit, comma or semicolon"},
+        {"U+9FA4\t龤\txié\t29\t\t XIE5,29;\n", ":1: ReadingKey \" XIE5,29;\" holds a space (U+0020), which is no"},
+        {"U+9FA4\t龤\txié\t29\t\tXIE5,29;\u200B\n", ":1: ReadingKey \"XIE5,29;\u200B\" holds an invisible character"},
         {"U+9FA4\t龤\txié\t29\t\tXI2,29;\n", ":1: ReadingKey \"XI2,29;\" is not 5 characters longer"},
         {"U+9FA4\t龤\txié\t29\t\tXIE2,28;\n", ":1: ReadingKey \"XIE2,28;\" does not end with"},
         {"U+9FA4\t龤\txié\n", ":1: a row has 4 to 6 tab-separated fields: code point, character, Pinyin, "

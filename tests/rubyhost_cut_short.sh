@@ -37,9 +37,9 @@ check() {
     { echo "  (the first $1 of $size bytes)"; failed=1; }
 }
 cut_short='^rubyhost: cannot load the plug-in: .*/cut\.so is cut short'
-# Too short to be told from any other file: dlopen's own message.
-check 0 1 '^rubyhost: cannot load the plug-in: .*/cut\.so: file too short$'
-check 10 1 "$cut_short \\(10 bytes; its ELF header needs at least 16\\)$"
+for length in 0 1 3 10; do
+  check "$length" 1 "$cut_short \\($length bytes; its ELF header needs at least 16\\)$"
+done
 check 30 1 "$cut_short \\(30 bytes; its ELF header needs 64\\)$"
 check 100 1 "$cut_short \\(100 bytes; its program header table needs [0-9]+\\)$"
 for length in 1000 65536 "$last_start" $((last_end - 1)); do

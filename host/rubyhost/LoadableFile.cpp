@@ -127,12 +127,12 @@ std::string UnloadableReason(const std::string& path)
     if (!S_ISREG(status.st_mode)) return NotAFile(path, status.st_mode);
     file.size = static_cast<std::uint64_t>(status.st_size);
 
-    // Shorter than the magic number, it cannot be told from any other short file.
-    if (file.size < SELFMAG) return {};
+    // A file that ends within the magic number, an empty one among them, is the start of an ELF
+    // file cut short as long as the bytes it has are those of the magic number.
     unsigned char ident[EI_NIDENT] = {};
     const auto identSize = static_cast<std::size_t>(std::min<std::uint64_t>(file.size, EI_NIDENT));
     if (std::string error = file.Read(0, ident, identSize); !error.empty()) return error;
-    if (std::memcmp(ident, ELFMAG, SELFMAG) != 0) return {};
+    if (std::memcmp(ident, ELFMAG, std::min<std::size_t>(identSize, SELFMAG)) != 0) return {};
     if (identSize < EI_NIDENT) return file.CutShort("its ELF header needs at least", EI_NIDENT);
 
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__

@@ -236,6 +236,14 @@ private:
 
     void ReadKey(Row& row, const std::string& key) const
     {
+        // A space, a tab or a character that cannot be seen is named as what it is: the key
+        // the rules give would drop the departure the row is written for.
+        if (const auto decoded = DecodeUtf8(key)) {
+            for (const char32_t c : *decoded)
+                if (IsBlankOrInvisible(c))
+                    Fail("ReadingKey " + Quoted(key) + " holds " + NamedCharacter(c) +
+                         ", which is no capital letter, digit, comma or semicolon");
+        }
         if (!IsKeyForm(key))
             Fail("ReadingKey " + Quoted(key) + " is not written as a key is: the Pinyin's letters in capitals "
                  "(ü as V), its tone digit (5 for no mark), a comma, the stroke count in two digits and a "

@@ -142,6 +142,12 @@ std::string Quoted(std::string_view field)
     return quoted + "…\" (" + std::to_string(field.size()) + " bytes)";
 }
 
+bool IsBlankOrInvisible(char32_t c)
+{
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x00AD || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
+}
+
 std::string NamedCharacter(char32_t c)
 {
     char code[16];

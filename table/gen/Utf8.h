@@ -34,4 +34,8 @@ std::string Quoted(std::string_view field);
 // (U+200B)"), any other in double quotes with its code point ("\"H\" (U+0048)").
 std::string NamedCharacter(char32_t c);
 
+// Whether NamedCharacter names `c` by what it is: a space, a tab, a control character or one
+// that cannot be seen.
+bool IsBlankOrInvisible(char32_t c);
+
 }  // namespace tablegen
