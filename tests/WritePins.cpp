@@ -1,3 +1,8 @@
+// write_pins --missing SOURCEDIR: prints the line that names the pinned files missing under
+// SOURCEDIR, with the command that restores them, and exits 1; prints nothing and exits 0 where
+// none is missing. For the test of rubyhost's expected outputs, whose failure would otherwise
+// send the maintainer to the command, which then refuses.
+//
 // write_pins SOURCEDIR [PATH FILE]...: rewrites the pinned files under SOURCEDIR/tests/pins/ from
 // what the built library answers, and each PATH under SOURCEDIR (from its root) with the contents
 // of FILE, each only where its text changes and all of them or none; prints the path of each file
@@ -16,11 +21,18 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argv[1][0] == '\0' || argc % 2 != 0) {
-        std::cerr << "usage: write_pins SOURCEDIR [PATH FILE]...\n";
+    const bool missing = argc == 3 && std::string(argv[1]) == "--missing";
+    if (!missing && (argc < 2 || argv[1][0] == '\0' || argv[1][0] == '-' || argc % 2 != 0)) {
+        std::cerr << "usage: write_pins SOURCEDIR [PATH FILE]... | write_pins --missing SOURCEDIR\n";
         return 2;
     }
     try {
+        if (missing) {
+            const std::string line = rubytest::MissingPins(argv[2], rubytest::PinnedPaths(argv[2]));
+            if (line.empty()) return 0;
+            std::cout << line << '\n';
+            return 1;
+        }
         const std::string source = argv[1];
         std::vector<rubytest::PinFile> files;
         for (int i = 2; i + 1 < argc; i += 2) {

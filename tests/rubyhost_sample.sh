@@ -1,17 +1,23 @@
 #!/bin/sh
-# rubyhost_sample.sh RUBYHOST, or rubyhost_sample.sh --answers DIR RUBYHOST
+# rubyhost_sample.sh [--pins WRITE_PINS] RUBYHOST, or rubyhost_sample.sh --answers DIR RUBYHOST
 # The stand-in host loads the bundle and answers rows, and a line for a character outside the
 # table; a control character gets its line without the raw character, and after -- everything
 # is text. Each run must exit 0 with nothing on standard error and print exactly the lines of its
-# expected file under tests/, which this script only reads.
+# expected file under tests/, which this script only reads. Where they differ, the failure ends
+# with the command that rewrites the expected files; with --pins, where a pinned file is missing
+# (write_pins --missing names it), it ends with what restores that file instead, as the command
+# would refuse to run.
 # With --answers, what rubyhost prints for each expected file goes into DIR under the expected
 # file's name, for update_pins.sh to put in place; a run that fails ends it with one line on
 # standard error and status 1.
 set -u
 dir="$(cd "$(dirname "$0")" && pwd)"
-answers=""
+answers="" write_pins=""
 if [ "${1:-}" = "--answers" ]; then
   answers=$2
+  shift 2
+elif [ "${1:-}" = "--pins" ]; then
+  write_pins=$2
   shift 2
 fi
 rubyhost=$1
@@ -39,10 +45,16 @@ expect() {
   elif ! cmp -s "$dir/$expected" "$work/out"; then
     diff -u "$dir/$expected" "$work/out"
     echo "rubyhost_sample: rubyhost's lines differ from tests/$expected as above (-: pinned, +: what it prints now)."
-    echo "If the change is meant (check it first: git diff table/), or the file was edited by hand (git diff"
-    echo "tests/), rewrite every pinned file from what the built library answers, then review git diff tests/ and"
-    echo "commit it with the data:"
-    echo "    cmake --build --preset dev --target update-pins"
+    missing=""
+    [ -z "$write_pins" ] || missing="$("$write_pins" --missing "$dir/..")"
+    if [ -n "$missing" ]; then
+      echo "$missing, then run the tests again"
+    else
+      echo "If the change is meant (check it first: git diff table/), or the file was edited by hand (git diff"
+      echo "tests/), rewrite every pinned file from what the built library answers, then review git diff tests/"
+      echo "and commit it with the data:"
+      echo "    cmake --build --preset dev --target update-pins"
+    fi
     failed=1
   fi
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # update_pins_check.sh WRITE_PINS RUBYHOST SOURCE_DIR
-# The command that rewrites the pinned files (update_pins.sh), run over a copy of the table and of
-# everything it writes, each time with a pinned line edited by hand so that it has a file to
+# The command that rewrites the pinned files (update_pins.sh), run over a copy of the table with
+# pinned files and expected outputs of its own, first written by the command from what the built
+# library answers, then each time with a pinned line edited by hand so that it has a file to
 # rewrite. Whatever stops it (a pinned file missing, a pinned file or one of rubyhost's expected
 # outputs that cannot be written, rubyhost failing) ends it with status 1 and one line on standard
 # error that names it, with no file under tests/ changed. rubyhost_sample.sh run as the test never
@@ -12,17 +13,20 @@ write_pins=$1 rubyhost=$2 source_dir=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 src=$work/src
-mkdir -p "$src/tests"
+mkdir -p "$src/tests/pins"
 cp -R "$source_dir/table" "$src/"
-cp -R "$source_dir/tests/pins" "$source_dir/tests/update_pins.sh" "$source_dir/tests/rubyhost_sample.sh" \
-  "$source_dir"/tests/*.expected "$src/tests/"
-# The copy holds a file for every block, whatever the project's own tests/pins/ holds now (its
-# tests name a missing one): the command writes what it lacks.
+cp "$source_dir/tests/update_pins.sh" "$source_dir/tests/rubyhost_sample.sh" "$src/tests/"
+# Whatever the project's own tests/pins/ and expected outputs hold or lack: an empty pinned file
+# for every block and the whole table, which the command fills.
 for block in "$src"/table/*-*/; do
-  pinned="$src/tests/pins/$(basename "$block").txt"
-  [ -e "$pinned" ] || : >"$pinned"
+  : >"$src/tests/pins/$(basename "$block").txt"
 done
-[ -e "$src/tests/pins/table.txt" ] || : >"$src/tests/pins/table.txt"
+: >"$src/tests/pins/table.txt"
+if ! sh "$src/tests/update_pins.sh" "$write_pins" "$rubyhost" "$src" >"$work/out" 2>"$work/err"; then
+  echo "FAIL: the command does not write the copy's pinned files and expected outputs"
+  cat "$work/err"
+  exit 1
+fi
 # A digest no table has: the command rewrites table.txt.
 sed -i '/^table digest /d' "$src/tests/pins/table.txt"
 echo "table digest 0x0000000000000000" >>"$src/tests/pins/table.txt"
@@ -84,6 +88,15 @@ for host in "$rubyhost" "$work/failing_rubyhost"; do
   [ "$got" -eq 1 ] || fail "rubyhost_sample.sh with $host: exit status $got, wanted 1"
   unchanged "rubyhost_sample.sh with $host"
 done
+: >"$work/err"
+# With a pinned file missing, the failure ends with what restores it, not with the command, which
+# would refuse.
+mv "$src/tests/pins/6958-6ECF.txt" "$work/6958-6ECF.txt"
+sh "$src/tests/rubyhost_sample.sh" --pins "$write_pins" "$rubyhost" >"$work/out" 2>"$work/err"
+grep -q "^tests/pins/6958-6ECF\.txt is missing, .*git checkout HEAD -- tests/pins/6958-6ECF\.txt does, then run the tests again$" \
+  "$work/out" || fail "rubyhost_sample.sh with a pinned file missing does not name it"
+grep -q "update-pins" "$work/out" && fail "rubyhost_sample.sh with a pinned file missing gives the command"
+mv "$work/6958-6ECF.txt" "$src/tests/pins/6958-6ECF.txt"
 : >"$work/err"
 
 # Nothing in the way: the edited files are rewritten and named.

@@ -45,13 +45,18 @@ void PrintTo(const TableBlock& block, std::ostream* out) { *out << block.name; }
 namespace {
 
 // What the test of a pinned file of the project under `source` reports: "" where it holds what
-// the rows give; a file that is missing is named, with the command that restores it.
+// the rows give; a file that is missing is named, with the command that restores it. Where
+// another pinned file is missing, the command would refuse to run: the lines that differ end
+// with what restores that file instead.
 std::string PinsFailure(const std::string& source, const std::string& path, const std::string& answered,
                         const std::function<bool(const std::string& key)>& compared = {})
 {
     if (const std::string missing = MissingPins(source, {path}); !missing.empty())
         return missing + ", then run the tests again";
-    return PinsDifference(path, ReadText(source + "/" + path), answered, compared);
+    std::string failure = PinsDifference(path, ReadText(source + "/" + path), answered, compared);
+    if (const std::string missing = MissingPins(source, PinnedPaths(source)); !failure.empty() && !missing.empty())
+        failure.replace(failure.rfind(kRewriteAdvice), std::string::npos, missing + ", then run the tests again");
+    return failure;
 }
 
 std::string BlockFailure(const std::string& source, const TableBlock& block, const RowSource& row)
@@ -111,14 +116,6 @@ private:
     RowCells row_;
 };
 
-// In a copy of the project: an empty file for each pinned file the project lacks now (its test
-// names it), so that the command writes it in the copy.
-void MakeMissingPins(const fs::path& source)
-{
-    for (const std::string& path : PinnedPaths(source.string()))
-        if (!fs::exists(source / path)) std::ofstream(source / path) << "";
-}
-
 TableBlock BlockOf(std::uint32_t codePoint)
 {
     for (const TableBlock& block : Blocks())
@@ -128,17 +125,21 @@ TableBlock BlockOf(std::uint32_t codePoint)
 
 // A cell changed in any column, in a row the file lists or not, fails the file of its block,
 // which the failure names with the line that changed; the failure ends with the command. Each
-// case changes the cell to the first of its two texts that is not the one answered now.
+// case changes the cell to the first of its two texts that is not the one answered now, against
+// a file written from what the library answers, listing what the case lists.
 TEST(Pins, AChangedCellFailsTheFileOfItsBlock)
 {
     const struct {
         std::uint32_t codePoint;
         std::size_t column;
         const char* cells[2];
+        const char* listed;
     } cases[] = {
-        {0x6C4A, 0, {"chā", "chá"}},   {0x6C4A, 1, {"CHà", "CHá"}},        {0x6C4A, 2, {"CHÁ", "CHÀ"}},
-        {0x6C4A, 3, {"ㄔㄚˊ", "ㄔㄚˋ"}}, {0x6C4A, 4, {"8", "9"}},            {0x6C4A, 5, {"CHA4,08;", "CHA4,09;"}},
-        {0x4E00, 0, {"yí", "yī"}},     {0x9FA5, 4, {"27", "28"}},          {0x5462, 5, {"NE5,08;", "NE5,09;"}},
+        {0x6C4A, 0, {"chā", "chá"}, ""},         {0x6C4A, 1, {"CHà", "CHá"}, "row U+6C4A\n"},
+        {0x6C4A, 2, {"CHÁ", "CHÀ"}, ""},         {0x6C4A, 3, {"ㄔㄚˊ", "ㄔㄚˋ"}, "row U+6C4A\n"},
+        {0x6C4A, 4, {"8", "9"}, ""},             {0x6C4A, 5, {"CHA4,08;", "CHA4,09;"}, "row U+6C4A\n"},
+        {0x4E00, 0, {"yí", "yī"}, "cell 0\n"},   {0x9FA5, 4, {"27", "28"}, ""},
+        {0x5462, 5, {"NE5,08;", "NE5,09;"}, "row U+5462\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.codePoint << " column " << c.column);
@@ -147,7 +148,7 @@ TEST(Pins, AChangedCellFailsTheFileOfItsBlock)
         const ChangedRows rows(c.codePoint, c.column, cell != c.cells[0] ? c.cells[0] : c.cells[1]);
         const TableBlock block = BlockOf(c.codePoint);
         const std::string path = BlockPinsPath(block);
-        const std::string pinned = BlockPinsText(block, Row, ReadText(kSource + "/" + path));
+        const std::string pinned = BlockPinsText(block, Row, c.listed);
         const std::string failure = PinsDifference(path, pinned, BlockPinsText(block, std::cref(rows), pinned));
         EXPECT_EQ(failure.rfind(path + " does not hold what the built library answers:\n", 0), 0u) << failure;
         EXPECT_NE(failure.find("    answered: "), std::string::npos) << failure;
@@ -187,18 +188,17 @@ TEST(Pins, AFailureShowsTheFirstLinesThatDifferAndCountsTheRest)
     }
 }
 
-// A copy of the table and of the pinned files alone, to take things away from.
+// A copy of the table, and pinned files of its own written from what the library answers, to
+// change and take things away from; whatever the project's own tests/pins/ holds or lacks.
 struct CopiedProject {
     TempFolder folder{"pins-copy"};
     const std::string source = folder.path.string();
     CopiedProject()
     {
-        fs::create_directories(folder.path / "tests");
-        fs::copy(kSource + "/table", folder.path / "table", fs::copy_options::recursive);
         fs::create_directories(folder.path / kPinsFolder);
-        for (const std::string& path : PinnedPaths(source))
-            if (fs::exists(kSource + "/" + path)) fs::copy_file(kSource + "/" + path, folder.path / path);
-        MakeMissingPins(folder.path);
+        fs::copy(kSource + "/table", folder.path / "table", fs::copy_options::recursive);
+        for (const PinFile& file : AnsweredPins(source, Row))
+            std::ofstream(folder.path / file.path, std::ios::binary) << file.text;
     }
 };
 
@@ -215,6 +215,17 @@ TEST(Pins, AMissingFileIsRestoredNeverWrittenAnew)
               "tests/pins/6958-6ECF.txt is missing, and with it the rows, cells and syllables it lists; restore "
               "it, as git checkout HEAD -- tests/pins/6958-6ECF.txt does, then run the tests again");
     EXPECT_EQ(BlockFailure(copy.source, BlockOf(0x4E00), Row), "") << "the other blocks' files pass";
+    // Another block's file that differs shows its lines, and ends with the restore rather than the
+    // command, which would refuse.
+    const std::string strokes = Row(0x4E00).strokes == "2" ? "3" : "2";
+    const std::string changed = BlockFailure(copy.source, BlockOf(0x4E00), ChangedRows(0x4E00, 4, strokes));
+    EXPECT_EQ(changed.rfind("tests/pins/4E00-5377.txt does not hold what the built library answers:\n", 0), 0u)
+        << changed;
+    EXPECT_TRUE(changed.ends_with("\ntests/pins/6958-6ECF.txt is missing, and with it the rows, cells and "
+                                  "syllables it lists; restore it, as git checkout HEAD -- tests/pins/6958-6ECF.txt "
+                                  "does, then run the tests again"))
+        << changed;
+    EXPECT_EQ(changed.find(kRewriteCommand), std::string::npos) << changed;
 
     const std::string table = copy.source + "/" + kTablePinsPath;
     const std::string held = ReadText(table);
@@ -264,11 +275,8 @@ TEST(Pins, AnythingElseInTheFolderIsNamed)
 // lists, and the comparison then passes; run again, it writes nothing.
 TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
 {
-    const TempFolder folder("pins-command");
-    const fs::path& source = folder.path;
-    fs::create_directories(source / "tests");
-    fs::copy(kSource + "/table", source / "table", fs::copy_options::recursive);
-    fs::copy(kSource + "/tests/pins", source / "tests/pins", fs::copy_options::recursive);
+    const CopiedProject copy;
+    const fs::path& source = copy.folder.path;
     // The rows of 汉 U+6C49 and 一 U+4E00 given another stroke count in their data files, whatever
     // they hold now, and 汉 listed in its block's file.
     const auto restroke = [&](const std::string& file, const std::string& codePoint) {
@@ -282,9 +290,8 @@ TEST(Pins, TheCommandRewritesTheFilesOfTheBlocksAChangeTouches)
         text.replace(at, end - at, fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\t" + fields[3]);
         std::ofstream(source / file, std::ios::binary | std::ios::trunc) << text;
     };
-    // First the copied pinned files are brought up to date with the copied table, so that only
-    // the change below moves them.
-    MakeMissingPins(source);
+    // First the pinned files are brought up to date with the copied table, so that only the
+    // change below moves them.
     const std::vector<RowCells> before = DataFileRows((source / "table").string());
     const RowSource rowsBefore = [&before](std::uint32_t c) -> const RowCells& {
         return before.at(c - table_shape::kFirstCodePoint);
