@@ -142,27 +142,36 @@ std::string Quoted(std::string_view field)
     return quoted + "…\" (" + std::to_string(field.size()) + " bytes)";
 }
 
-bool IsBlankOrInvisible(char32_t c)
+namespace {
+
+constexpr std::string_view kControl = "the control character";
+
+// What a character one cannot see is ("a space", "an invisible character"); empty for any other.
+std::string_view UnseenKind(char32_t c)
 {
-    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x00AD || (c >= 0x2000 && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
+    if (c == U'\t') return "a tab";
+    if (c == U' ' || (c >= 0x2000 && c <= 0x200A) || c == 0x205F) return "a space";
+    if (c == 0x00A0 || c == 0x202F) return "a no-break space";
+    if (c == 0x3000) return "an ideographic space";
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return kControl;
+    if (c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+        (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF)
+        return "an invisible character";
+    return {};
 }
+
+}  // namespace
+
+bool IsBlankOrInvisible(char32_t c) { return !UnseenKind(c).empty(); }
 
 std::string NamedCharacter(char32_t c)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    const std::string named = " (" + std::string(code) + ")";
-    if (c == U' ') return "a space" + named;
-    if (c == U'\t') return "a tab" + named;
-    if (c == 0x00A0 || c == 0x202F) return "a no-break space" + named;
-    if (c == 0x3000) return "an ideographic space" + named;
-    if ((c >= 0x2000 && c <= 0x200A) || c == 0x205F) return "a space" + named;
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "the control character " + named.substr(2, 6);
-    if (c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-        (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF)
-        return "an invisible character" + named;
-    return Quoted(EncodeUtf8(std::u32string_view(&c, 1))) + named;
+    const std::string_view kind = UnseenKind(c);
+    if (kind == kControl) return std::string(kind) + " " + code;
+    if (!kind.empty()) return std::string(kind) + " (" + code + ")";
+    return Quoted(EncodeUtf8(std::u32string_view(&c, 1))) + " (" + code + ")";
 }
 
 }  // namespace tablegen

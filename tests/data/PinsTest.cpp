@@ -54,7 +54,8 @@ std::string PinsFailure(const std::string& source, const std::string& path, cons
     if (const std::string missing = MissingPins(source, {path}); !missing.empty())
         return missing + ", then run the tests again";
     std::string failure = PinsDifference(path, ReadText(source + "/" + path), answered, compared);
-    if (const std::string missing = MissingPins(source, PinnedPaths(source)); !failure.empty() && !missing.empty())
+    if (failure.empty()) return "";
+    if (const std::string missing = MissingPins(source, PinnedPaths(source)); !missing.empty())
         failure.replace(failure.rfind(kRewriteAdvice), std::string::npos, missing + ", then run the tests again");
     return failure;
 }
